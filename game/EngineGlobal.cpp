@@ -1,0 +1,3 @@
+#include "EngineGlobal.h"
+
+Engine* g_engine = nullptr;

@@ -1,0 +1,3 @@
+#include "InventoryScreen.h"
+
+InventoryScreen::InventoryScreen() : Screen(15, "Inventory.vr") {}

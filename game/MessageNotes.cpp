@@ -1,0 +1,3 @@
+#include "MessageNotes.h"
+
+void (*g_messageNoteHook)(int row) = nullptr;

@@ -1,0 +1,3 @@
+#include "PopupTexts.h"
+
+TextTable g_popupTexts("&", "//");

@@ -1,0 +1,34 @@
+#include "MovieFile.h"
+
+#include "FileBytes.h"
+#include "ScriptWords.h"
+
+bool ParseMovie(const std::string& text, const std::string& folder, MovieFile& movie, std::string& error) {
+    MovieFile result;
+    bool headerSeen = false;
+    for (std::string line : SplitLines(text)) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line.compare(first, 2, "//") == 0)
+            continue;
+        line = line.substr(first);
+        if (!headerSeen) {
+            const std::vector<std::string> words = SplitWords(line);
+            if (words.size() != 2 || UpperCase(words[0]) != "MOVIE" || !ParseNumber(words[1], &result.fps) ||
+                result.fps <= 0) {
+                error = "the first line is not \"MOVIE fps\"";
+                return false;
+            }
+            headerSeen = true;
+            continue;
+        }
+        result.frames.push_back(ResolvePath(folder, line));
+    }
+    if (!headerSeen) {
+        error = "empty movie file";
+        return false;
+    }
+    movie = std::move(result);
+    return true;
+}

@@ -1,0 +1,237 @@
+#include "Script.h"
+
+#include "ScriptWords.h"
+
+namespace {
+
+bool IsComparison(const std::string& op) {
+    return op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=";
+}
+
+// Pairs IF, ELSE and ENDIF of a finished block and sets their jumps.
+bool LinkConditions(ScriptBlock& block, std::string& error) {
+    struct Open {
+        size_t ifAt;
+        size_t elseAt;
+        bool hasElse;
+    };
+    std::vector<Open> open;
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        ScriptLine& line = block.lines[i];
+        const std::string word = UpperCase(line.words[0]);
+        if (word == "IF") {
+            if (line.words.size() != 4 || !IsComparison(line.words[2])) {
+                error = "line " + std::to_string(line.number) + ": IF needs: IF a op b";
+                return false;
+            }
+            open.push_back({i, 0, false});
+        } else if (word == "ELSE") {
+            if (open.empty() || open.back().hasElse) {
+                error = "line " + std::to_string(line.number) + ": ELSE without IF";
+                return false;
+            }
+            open.back().hasElse = true;
+            open.back().elseAt = i;
+            block.lines[open.back().ifAt].jump = i + 1;
+        } else if (word == "ENDIF") {
+            if (open.empty()) {
+                error = "line " + std::to_string(line.number) + ": ENDIF without IF";
+                return false;
+            }
+            const Open o = open.back();
+            open.pop_back();
+            if (o.hasElse)
+                block.lines[o.elseAt].jump = i + 1;
+            else
+                block.lines[o.ifAt].jump = i + 1;
+        }
+    }
+    if (!open.empty()) {
+        error = "line " + std::to_string(block.lines[open.back().ifAt].number) + ": IF without ENDIF";
+        return false;
+    }
+    return true;
+}
+
+class Parser {
+public:
+    explicit Parser(Script& script) : m_script(script) {}
+
+    bool Line(int number, const std::string& text, std::string& error) {
+        m_number = number;
+        const std::vector<std::string> words = SplitWords(text);
+        if (words.empty())
+            return true;
+        const std::string key = UpperCase(words[0]);
+        if (m_block) {
+            if (key == "[END]") {
+                ScriptBlock* block = m_block;
+                m_block = nullptr;
+                return LinkConditions(*block, error);
+            }
+            if (!key.empty() && key[0] == '[')
+                return Fail(error, key + " inside a block (missing [END]?)");
+            ScriptLine line;
+            line.number = number;
+            line.words = words;
+            m_block->lines.push_back(line);
+            return true;
+        }
+        if (key == "[VAR]")
+            return Variable(words, error);
+        if (key == "[WARP]")
+            return WarpLine(words, error);
+        if (key == "[ENTRY]") {
+            if (m_script.warps.empty())
+                return Fail(error, "[ENTRY] before any [WARP]");
+            if (m_entryDone.back())
+                return Fail(error, "a second [ENTRY] for one warp");
+            m_entryDone.back() = true;
+            return Open(&m_script.warps.back().entry);
+        }
+        if (key == "[ZONE]")
+            return ZoneLine(words, error);
+        if (key == "[CLIC]") {
+            if (!m_zoneOpen)
+                return Fail(error, "[CLIC] without its [ZONE]");
+            m_zoneOpen = false;
+            return Open(&m_script.zones.back().click);
+        }
+        if (key == "[INIT]") {
+            if (m_initDone)
+                return Fail(error, "a second [INIT]");
+            m_initDone = true;
+            return Open(&m_script.init);
+        }
+        if (key == "[ANIM]") {
+            if (words.size() != 2)
+                return Fail(error, "[ANIM] needs a name");
+            if (m_script.anims.count(words[1]))
+                return Fail(error, "animation " + words[1] + " declared twice");
+            return Open(&m_script.anims[words[1]]);
+        }
+        return Fail(error, "unexpected " + words[0]);
+    }
+
+    bool Finish(std::string& error) {
+        if (m_block)
+            return Fail(error, "missing [END] at the end of the file");
+        return true;
+    }
+
+private:
+    bool Fail(std::string& error, const std::string& why) {
+        error = "line " + std::to_string(m_number) + ": " + why;
+        return false;
+    }
+
+    bool Open(ScriptBlock* block) {
+        m_block = block;
+        m_zoneOpen = false;
+        return true;
+    }
+
+    // "[VAR] name = value", "name : value", "name value", "name=value" or a bare name.
+    bool Variable(const std::vector<std::string>& words, std::string& error) {
+        std::vector<std::string> parts;
+        for (size_t i = 1; i < words.size(); ++i) {
+            std::string part;
+            for (char c : words[i] + ":") {
+                if (c == ':' || c == '=') {
+                    if (!part.empty())
+                        parts.push_back(part);
+                    part.clear();
+                } else {
+                    part += c;
+                }
+            }
+        }
+        if (parts.empty())
+            return Fail(error, "[VAR] needs a name");
+        ScriptVariable v;
+        v.name = parts[0];
+        if (parts.size() >= 2 && !ParseNumber(parts[1], &v.value))
+            return Fail(error, "the value of " + v.name + " is no number");
+        for (const ScriptVariable& other : m_script.variables)
+            if (other.name == v.name)
+                return Fail(error, "variable " + v.name + " declared twice");
+        m_script.variables.push_back(v);
+        m_zoneOpen = false;
+        return true;
+    }
+
+    bool WarpLine(const std::vector<std::string>& words, std::string& error) {
+        if (words.size() != 3 && words.size() != 4)
+            return Fail(error, "[WARP] needs: name picture [FLAT]");
+        if (words.size() == 4 && UpperCase(words[3]) != "FLAT")
+            return Fail(error, "unknown warp kind " + words[3]);
+        if (m_script.FindWarp(words[1]) >= 0)
+            return Fail(error, "warp " + words[1] + " declared twice");
+        Warp warp;
+        warp.name = words[1];
+        warp.picture = words[2];
+        warp.flat = words.size() == 4;
+        m_script.warps.push_back(warp);
+        m_entryDone.push_back(false);
+        m_zoneOpen = false;
+        return true;
+    }
+
+    bool ZoneLine(const std::vector<std::string>& words, std::string& error) {
+        Zone zone;
+        long number = 0;
+        if ((words.size() != 2 && words.size() != 6) || !ParseInteger(words[1], &number))
+            return Fail(error, "[ZONE] needs: number [x1 y1 x2 y2]");
+        zone.number = static_cast<int>(number);
+        if (m_script.FindZone(zone.number))
+            return Fail(error, "zone " + words[1] + " declared twice");
+        zone.warp = static_cast<int>(m_script.warps.size()) - 1;
+        if (words.size() == 6) {
+            if (zone.warp < 0)
+                return Fail(error, "a zone with an area before any [WARP]");
+            if (!ParseNumber(words[2], &zone.x1) || !ParseNumber(words[3], &zone.y1) ||
+                !ParseNumber(words[4], &zone.x2) || !ParseNumber(words[5], &zone.y2))
+                return Fail(error, "zone corners must be numbers");
+            zone.hasArea = true;
+        }
+        m_script.zones.push_back(zone);
+        m_zoneOpen = true;
+        return true;
+    }
+
+    Script& m_script;
+    ScriptBlock* m_block = nullptr;
+    int m_number = 0;
+    bool m_zoneOpen = false;
+    bool m_initDone = false;
+    std::vector<bool> m_entryDone; // per warp: its [ENTRY] has been read
+};
+
+} // namespace
+
+int Script::FindWarp(const std::string& name) const {
+    for (size_t i = 0; i < warps.size(); ++i)
+        if (warps[i].name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const Zone* Script::FindZone(int number) const {
+    for (const Zone& zone : zones)
+        if (zone.number == number)
+            return &zone;
+    return nullptr;
+}
+
+bool ParseScript(const std::string& text, Script& script, std::string& error) {
+    Script result;
+    Parser parser(result);
+    const std::vector<std::string> lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!parser.Line(static_cast<int>(i) + 1, lines[i], error))
+            return false;
+    if (!parser.Finish(error))
+        return false;
+    script = std::move(result);
+    return true;
+}

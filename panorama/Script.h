@@ -1,0 +1,55 @@
+// A script file as the engine holds it after reading: variables, warps with
+// their entry blocks, test zones with their click blocks, the start block and
+// the animation blocks.
+#pragma once
+
+#include <stddef.h>
+#include <map>
+#include <string>
+#include <vector>
+
+struct ScriptLine {
+    int number = 0;                 // line number in the file, from 1
+    std::vector<std::string> words; // the command word first, as written
+    size_t jump = 0;                // IF: where a false test goes on; ELSE: past its ENDIF
+};
+
+struct ScriptBlock {
+    std::vector<ScriptLine> lines;
+};
+
+struct ScriptVariable {
+    std::string name;
+    float value = 0;
+};
+
+struct Zone {
+    int number = 0;
+    bool hasArea = false;           // false: only FireEvent runs it
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0; // degrees on a panorama, frame pixels on a flat warp
+    int warp = -1;                  // the warp declared before it, -1 for none
+    ScriptBlock click;
+};
+
+struct Warp {
+    std::string name;
+    std::string picture;
+    bool flat = false;
+    ScriptBlock entry;
+};
+
+struct Script {
+    std::vector<ScriptVariable> variables;
+    std::vector<Warp> warps;
+    std::vector<Zone> zones;
+    ScriptBlock init;
+    std::map<std::string, ScriptBlock> anims;
+
+    // Index of the warp of that exact name, or -1.
+    int FindWarp(const std::string& name) const;
+    // The zone of that number, or null.
+    const Zone* FindZone(int number) const;
+};
+
+// Reads script text. On an error returns false with "line N: reason" in error.
+bool ParseScript(const std::string& text, Script& script, std::string& error);

@@ -1,0 +1,33 @@
+// Runs script blocks line by line: conditions, waits and animations here,
+// every other command through the engine's table and then the game's.
+#pragma once
+
+#include "ScriptRun.h"
+
+class PanoramaEngine;
+
+class ScriptInterpreter {
+public:
+    // Blocks started inside one another beyond this are refused.
+    static const int kMaxDepth = 32;
+
+    explicit ScriptInterpreter(PanoramaEngine& engine) : m_engine(engine) {}
+
+    // Runs block at once; a WAIT keeps the rest of it for later frames. Once
+    // the run's end is requested no block starts and none goes on.
+    void RunBlock(ScriptRun& run, const ScriptBlock& block);
+    // Starts an animation block: one command line a frame at fps, then the
+    // variable (when not empty) is set to value.
+    void StartAnim(ScriptRun& run, const ScriptBlock& block, const std::string& variable, float value, float fps);
+    // Goes on with the waiting blocks and the animations whose time has come.
+    void Resume(ScriptRun& run);
+
+private:
+    // Runs a new task as far as it goes now and keeps it when it must go on later.
+    void Launch(ScriptRun& run, Task& task);
+    // Runs task on as far as its time allows; true when it has finished or the run ends.
+    bool Step(ScriptRun& run, Task& task);
+    bool Test(const ScriptLine& line);
+
+    PanoramaEngine& m_engine;
+};

@@ -1,0 +1,245 @@
+#include "CopyWorker.h"
+
+#include "FileOps.h"
+#include "GameIni.h"
+#include "HistoryFile.h"
+#include "MessageBoxes.h"
+#include "Progress.h"
+#include "PublisherSite.h"
+#include "SetupGlobals.h"
+#include "Shortcuts.h"
+#include "UninstallKey.h"
+#include "resource.h"
+
+#include <shlobj.h>
+
+#include <stdio.h>
+
+#include <string>
+
+namespace {
+void SetStatus(int control, const char* text) {
+    SetDlgItemTextA(g_mainDialog, control, text);
+}
+
+void EnableControl(int control, BOOL enable) {
+    EnableWindow(GetDlgItem(g_mainDialog, control), enable);
+}
+
+void ShowCopying(const char* name) {
+    char text[MAX_PATH];
+    snprintf(text, sizeof text, "%s: %s...[OK]", MessageText(kMsgCopying), name);
+    SetStatus(IDC_COPY_FRAME, text);
+}
+
+// Row 22 filled with the failed call, as the final status.
+void SetFailedStatus(const char* call, char (&text)[MAX_PATH]) {
+    snprintf(text, sizeof text, MessageText(kMsgFailed), call);
+    SetStatus(IDC_FINAL_STATUS, text);
+}
+
+enum LevelFailure { kStopAtFailure, kReportAndGoOn };
+
+// Creates every level of folder after its first backslash. Created levels go
+// to createdFolders; an existing level clears *allNew. Returns 0, or the code
+// of the failure that stopped it (kStopAtFailure).
+DWORD CreateFolderLevels(const std::string& folder, uint8_t* allNew, LevelFailure onFailure, int silent) {
+    size_t slash = folder.find('\\');
+    while (slash != std::string::npos && (slash = folder.find('\\', slash + 1)) != std::string::npos) {
+        std::string level = folder.substr(0, slash);
+        if (CreateDirectoryA(level.c_str(), nullptr)) {
+            g_installState.createdFolders.push_back(level);
+            continue;
+        }
+        DWORD code = GetLastError();
+        if (code == ERROR_ALREADY_EXISTS) {
+            if (allNew)
+                *allNew = 0;
+            continue;
+        }
+        if (onFailure == kStopAtFailure)
+            return code;
+        if (!silent)
+            ShowSetupError("'CreateDirectory' failed", code);
+    }
+    return 0;
+}
+
+enum CopyOutcome { kCopied, kPassedOver, kDiskFull };
+
+// Copies one file; a failure shows row 38 unless silent.
+CopyOutcome CopyOne(const std::string& source, const std::string& target, int silent) {
+    if (CopyFileA(source.c_str(), target.c_str(), FALSE))
+        return kCopied;
+    DWORD code = GetLastError();
+    if (!silent) {
+        char text[MAX_PATH];
+        snprintf(text, sizeof text, MessageText(kMsgCopyFailed), source.c_str(), target.c_str());
+        ShowSetupError(text, code);
+    }
+    return code == ERROR_DISK_FULL ? kDiskFull : kPassedOver;
+}
+
+std::string SpecialFolder(int ntFolder, int otherFolder) {
+    char path[MAX_PATH] = {};
+    if (!SHGetSpecialFolderPathA(nullptr, path, g_installState.isNT ? ntFolder : otherFolder, FALSE))
+        return std::string();
+    return path;
+}
+
+// The four shortcuts and the program group; false after a fatal error.
+bool MakeShortcuts(int silent) {
+    InstallState& state = g_installState;
+    const std::string title = MessageText(kMsgGameTitle);
+    const std::string game = state.installFolder + "game.exe";
+    const std::string icon = state.installFolder + "qvicon.ico";
+
+    // Without the system's folder there is no place for a shortcut: it is left out.
+    std::string desktop = SpecialFolder(CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_DESKTOP);
+    if (!desktop.empty()) {
+        state.linkPaths[kLinkDesktop] = desktop + "\\" + title + ".lnk";
+        CreateShellLink(game.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkDesktop].c_str(),
+                        title.c_str(), nullptr, icon.c_str());
+        state.linkMade[kLinkDesktop] = 1;
+    }
+
+    std::string programs = SpecialFolder(CSIDL_COMMON_PROGRAMS, CSIDL_PROGRAMS);
+    if (programs.empty())
+        return true;
+    std::string group = programs + "\\" + title;
+    if (CreateDirectoryA(group.c_str(), nullptr)) {
+        state.createdFolders.push_back(group);
+    } else {
+        DWORD code = GetLastError();
+        if (code != ERROR_ALREADY_EXISTS) {
+            if (!silent)
+                ShowSetupError("'CreateDirectory' failed", code);
+            g_copyFailed = 1;
+            return false;
+        }
+    }
+
+    state.linkPaths[kLinkGroup] = group + "\\" + title + ".lnk";
+    CreateShellLink(game.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkGroup].c_str(), title.c_str(),
+                    nullptr, icon.c_str());
+    state.linkMade[kLinkGroup] = 1;
+
+    state.linkPaths[kLinkWeb] = group + "\\" + kPublisherSiteName + ".url";
+    CreateInternetShortcut(kPublisherWebAddress, state.linkPaths[kLinkWeb].c_str(), kPublisherSiteName, nullptr,
+                           -1);
+    state.linkMade[kLinkWeb] = 1;
+
+    const char* uninstallName = MessageText(kMsgUninstallName);
+    state.linkPaths[kLinkUninstall] = group + "\\" + uninstallName + ".lnk";
+    std::string setup = state.installFolder + "Setup\\" + g_setupExeName;
+    CreateShellLink(setup.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkUninstall].c_str(),
+                    uninstallName, "/u /s /a", icon.c_str());
+    state.linkMade[kLinkUninstall] = 1;
+    return true;
+}
+
+// Everything after the rows; false after a fatal error.
+bool FinishCopy(int silent, char (&status)[MAX_PATH]) {
+    InstallState& state = g_installState;
+    switch (CopyOne(state.sourceFolder + "qvicon.ico", state.installFolder + "qvicon.ico", silent)) {
+    case kCopied:
+        state.iconCopied = 1;
+        ClearReadOnly((state.installFolder + "qvicon.ico").c_str());
+        break;
+    case kDiskFull:
+        SetFailedStatus("CopyFile", status);
+        g_copyFailed = 1;
+        return false;
+    case kPassedOver:
+        break;
+    }
+
+    state.finished = 1;
+    char text[MAX_PATH];
+    snprintf(text, sizeof text, MessageText(kMsgFilesCopied), static_cast<int>(state.copiedFiles.size()));
+    SetStatus(IDC_COPY_FRAME, text);
+    EnableControl(IDC_SHOW_README, TRUE);
+
+    if (!g_abortCopy) {
+        EnableControl(IDOK, FALSE);
+        if (!MakeShortcuts(silent))
+            return false;
+        WriteHistoryFile(silent);
+        WriteGameIni(silent);
+        WriteUninstallKey(silent);
+    }
+    EnableControl(IDOK, TRUE);
+    snprintf(status, sizeof status, "%s", MessageText(kMsgInstalled));
+    SetStatus(IDC_FINAL_STATUS, status);
+    return true;
+}
+
+// The rows of the file list; false after a fatal error.
+bool CopyRows(int silent, int total, char (&status)[MAX_PATH]) {
+    InstallState& state = g_installState;
+    const char* code = state.LanguageCode();
+    state.copiedFiles.clear();
+    state.currentFile = -1;
+    for (;;) {
+        ++state.currentFile;
+        if (state.currentFile >= static_cast<int32_t>(state.files.size()) || g_abortCopy)
+            break;
+        const FileEntry& row = state.files[state.currentFile];
+        if (row.minType > state.installType)
+            continue;
+        std::string source = RowFolder(state.sourceFolder, row, code);
+        std::string target = RowFolder(state.installFolder, row, code);
+        CreateFolderLevels(target, nullptr, kReportAndGoOn, silent);
+        source += row.name;
+        target += row.name;
+
+        ShowCopying(row.name);
+        CopyOutcome outcome = CopyOne(source, target, silent);
+        if (outcome == kDiskFull) {
+            SetFailedStatus("CopyFile", status);
+            g_copyFailed = 1;
+            return false;
+        }
+        if (outcome == kPassedOver)
+            continue;
+        state.copiedFiles.push_back(state.currentFile);
+        ShowCopying(row.name);
+        // total counts this row, so it is at least 1 here.
+        SetProgress(static_cast<int>(state.copiedFiles.size() * 100.0 / total));
+        ClearReadOnly(target.c_str());
+    }
+    return true;
+}
+} // namespace
+
+unsigned __stdcall CopyThreadProc(void*) {
+    InstallState& state = g_installState;
+    const int silent = g_workerSilent;
+    char status[MAX_PATH] = {};
+
+    int total = 0;
+    for (const FileEntry& row : state.files) {
+        if (row.minType <= state.installType)
+            ++total;
+    }
+
+    state.treeCreated = 1;
+    state.createdFolders.clear();
+    DWORD failure = 0;
+    // A folder without a drive letter has no level to create here.
+    if (state.installFolder.empty() || state.installFolder[0] != '\\')
+        failure = CreateFolderLevels(state.installFolder, &state.treeCreated, kStopAtFailure, silent);
+    if (failure) {
+        SetFailedStatus("CreateDirectory", status);
+        if (!silent)
+            ShowSetupError(status, failure);
+        g_copyFailed = 1;
+    } else if (CopyRows(silent, total, status)) {
+        FinishCopy(silent, status);
+    }
+
+    EnableControl(IDOK, TRUE);
+    ShowWindow(GetDlgItem(g_mainDialog, IDC_FINAL_STATUS), SW_SHOW);
+    SetDlgItemTextA(g_mainDialog, IDOK, MessageText(kMsgClose));
+    return 0;
+}

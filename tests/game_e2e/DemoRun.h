@@ -1,0 +1,54 @@
+// Fixture: game.exe run headless on a fresh copy of the demo data, with the
+// engine's trace and timed input in the copy's folder.
+#pragma once
+
+#include "RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+class DemoRun : public ::testing::Test {
+public:
+    // The demo's qv.ini points the game at the prepared demo folder, so the
+    // scripts run from there: its Unix path with backslashes (after "Z:").
+    static std::string DemoFolderForTrace() {
+        std::string path = std::string(getenv("TEST_BINARY_DIR")) + "/demo";
+        for (char& c : path)
+            if (c == '/')
+                c = '\\';
+        return path;
+    }
+
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        demo = fs::current_path() / "demo";
+        fs::remove_all(demo);
+        fs::copy(fs::path(testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo")), demo,
+                 fs::copy_options::recursive);
+        trace = (demo / "trace.txt").string();
+    }
+
+    void WriteInput(const std::string& events) {
+        input = (demo / "input.txt").string();
+        std::ofstream(input) << events;
+    }
+
+    testprog::Result RunGame(const std::string& args, std::map<std::string, std::string> env) {
+        env["PANORAMA_HEADLESS"] = "1";
+        env["PANORAMA_TRACE"] = trace;
+        if (!input.empty())
+            env["PANORAMA_INPUT"] = input;
+        if (!env.count("PANORAMA_MAX_FRAMES"))
+            env["PANORAMA_MAX_FRAMES"] = "400";
+        return testprog::Run(testprog::BuiltProgram("game.exe"), args, demo.string(), env);
+    }
+
+    std::filesystem::path demo;
+    std::string trace;
+    std::string input;
+};

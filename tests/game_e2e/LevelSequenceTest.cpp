@@ -1,0 +1,56 @@
+#include "DemoRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The "run" lines of the trace: the folder and script of every script run.
+std::vector<std::string> Runs(const std::vector<std::string>& trace) {
+    std::vector<std::string> runs;
+    for (const std::string& line : testprog::Grep(trace, " run \""))
+        runs.push_back(line.substr(line.find(" run ") + 5));
+    return runs;
+}
+
+std::string LevelRun(int number) {
+    return "\"Z:" + DemoRun::DemoFolderForTrace() + "\\\\Level" + std::to_string(number) + "\\\" \"Script.lst\"";
+}
+
+TEST_F(DemoRun, MenuThenEveryLevelInOrderThenQuit) {
+    testprog::Result result = RunGame("", {{"PANORAMA_MAX_FRAMES", "3000"}});
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0u);
+
+    std::vector<std::string> runs = Runs(testprog::ReadLines(trace));
+    std::string common = "\"Z:" + DemoFolderForTrace() + "\\\" ";
+    std::vector<std::string> expected = {common + "\"Logos.lst\"", common + "\"Script.lst\"", LevelRun(1),
+                                         LevelRun(2), LevelRun(3), LevelRun(4), LevelRun(5)};
+    EXPECT_EQ(runs, expected);
+}
+
+TEST_F(DemoRun, StartLevelFromTheCommandLine) {
+    testprog::Result result = RunGame("3", {{"PANORAMA_MAX_FRAMES", "3000"}});
+    EXPECT_EQ(result.exitCode, 0u);
+    std::vector<std::string> runs = Runs(testprog::ReadLines(trace));
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[2], LevelRun(4));
+    EXPECT_EQ(runs[3], LevelRun(5));
+}
+
+TEST_F(DemoRun, CloseRequestDuringALevelQuits) {
+    WriteInput("at 90 close\n");
+    testprog::Result result = RunGame("", {{"PANORAMA_MAX_FRAMES", "3000"}});
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0u);
+
+    std::vector<std::string> lines = testprog::ReadLines(trace);
+    std::vector<std::string> runs = Runs(lines);
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_LT(runs.size(), 7u) << "the levels went on after the close request";
+    EXPECT_FALSE(testprog::Grep(lines, "call Shutdown").empty());
+}
+
+} // namespace

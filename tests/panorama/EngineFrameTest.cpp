@@ -1,0 +1,345 @@
+// What a frame shows and how the player's input reaches the script, as the
+// game's window procedure sees it first.
+#include "EngineFixture.h"
+
+#include "Canvas.h"
+
+#include <math.h>
+
+namespace {
+
+const uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kYellow = 0xFFFFFF00u, kWhite = 0xFFFFFFFFu;
+const uint32_t kHalfBlue = 0x800000FFu, kMagenta = 0xFFFF00FFu;
+
+// A window procedure put in front of the engine's, as the game does.
+WNDPROC g_engineProc = nullptr;
+bool g_swallowNextPress = false;
+std::vector<std::string> g_messages;
+Engine* g_engine = nullptr;
+
+LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEMOVE) {
+        int16_t x = 0, y = 0;
+        g_engine->GetMouseState(&x, &y, nullptr);
+        g_messages.push_back("move " + std::to_string(x) + " " + std::to_string(y));
+    } else if (message == WM_CLOSE) {
+        g_messages.push_back("close");
+    } else if (message == WM_LBUTTONDOWN && g_swallowNextPress) {
+        g_swallowNextPress = false;
+        g_messages.push_back("swallowed");
+        return 0;
+    }
+    return CallWindowProcA(g_engineProc, window, message, wParam, lParam);
+}
+
+std::vector<std::string> g_hooks;
+int RecordFrameEnd(Engine* e, int, int, int) {
+    g_hooks.push_back("end");
+    if (g_hooks.size() == 2)
+        e->SetScreenSprite(0, "dot", 320, 240, 0, 0, 0, 25);
+    return 0;
+}
+
+class EngineFrame : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_messages.clear();
+        g_hooks.clear();
+        g_swallowNextPress = false;
+    }
+    void Subclass() {
+        g_engine = engine;
+        g_engineProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(engine->GetMainWindow(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GameProc)));
+    }
+    // Sets the timed input; the engine reads it at Init.
+    void Input(const std::string& text) {
+        Write("input.txt", text);
+        SetEnvironmentVariableA("PANORAMA_INPUT", (folder + "\\input.txt").c_str());
+    }
+    void EndAtFrame(int last) {
+        FrameHook() = [this, last](Engine* e) {
+            if (++m_frames >= last)
+                e->EndScript();
+        };
+    }
+    int m_frames = 0;
+};
+
+} // namespace
+
+TEST_F(EngineFrame, LayersAreDrawnBottomUpWithLowChannelsOnTop) {
+    WritePicture("red.tga", kFrameWidth, kFrameHeight, kRed);
+    WritePicture("green.tga", 20, 20, kGreen);
+    WritePicture("blue.tga", 20, 20, kHalfBlue);
+    WritePicture("white.tga", 10, 10, kWhite);
+    WritePicture("yellow.tga", 4, 4, kYellow);
+    WritePicture("magenta.tga", 2, 2, kMagenta);
+    Input("at 1 move 500 400\nat 2 snapshot shot.tga\n");
+    Start();
+    bool unknown = true;
+    FrameHook() = [&](Engine* e) {
+        if (++m_frames == 1) {
+            EXPECT_TRUE(e->SetCursorSprite("corner", 10, 0, 0, 0, 0, 25));
+            unknown = e->SetScreenSprite(20, "nothing", 1, 2, 0, 0, 0, 25);
+        }
+        if (m_frames == 3)
+            e->EndScript();
+    };
+    Run("[WARP] room red.tga FLAT\n"
+        "[ENTRY]\n"
+        "SPRITE_LOAD green green.tga\n"
+        "SPRITE_LOAD blue blue.tga\n"
+        "SPRITE_LOAD white white.tga\n"
+        "SPRITE_LOAD corner yellow.tga 0 0 0\n"
+        "CURSOR_LOAD 0 magenta.tga 1 1\n"
+        "SPRITE_SCREEN 5 green 100 100\n"
+        "SPRITE_SCREEN 3 blue 110 100\n"
+        "SPRITE_WARP 2 white 0 0\n"
+        "SPRITE_SCREEN 0 blue 330 240\n"
+        "SPRITE_SCREEN 10 corner 200 300\n"
+        "[END]\n");
+    EXPECT_FALSE(unknown);
+    EXPECT_EQ(Trace("call SetScreenSprite"),
+              (std::vector<std::string>{"call SetScreenSprite 20 \"nothing\" 1 2 0 0 0 25 = false"}));
+    const Picture shot = Snapshot("shot.tga");
+    ASSERT_EQ(shot.width, kFrameWidth);
+    ASSERT_EQ(shot.height, kFrameHeight);
+    struct {
+        int x, y;
+        uint32_t colour;
+    } const expected[] = {
+        {95, 100, kGreen},        {105, 100, BlendPixel(kHalfBlue, kGreen)}, // channel 3 over channel 5
+        {115, 100, BlendPixel(kHalfBlue, kRed)},                             // blended by alpha
+        {89, 100, kRed},          {322, 240, BlendPixel(kHalfBlue, kWhite)}, // screen over warp sprite
+        {317, 240, kWhite},       {200, 300, kYellow},                       // a hot spot of 0 0
+        {203, 303, kYellow},      {199, 300, kRed},        {204, 300, kRed},
+        {499, 399, kMagenta},     {500, 400, kMagenta},    {501, 401, kRed}, // cursor at its hot spot
+        {510, 400, kYellow},      {509, 400, kRed},                          // cursor sprite at its offset
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(shot.At(e.x, e.y), e.colour) << e.x << "," << e.y;
+}
+
+TEST_F(EngineFrame, ThePanoramaFollowsTheViewAndSoDoItsZones) {
+    // One degree a pixel: the column at yaw 90 is white, pitch spans +-45.
+    Picture pano;
+    pano.Create(360, 90, 0xFF000000u);
+    for (int y = 0; y < 90; ++y)
+        pano.pixels[y * 360 + 90] = kWhite;
+    ASSERT_TRUE(SaveTga(folder + "\\pano.tga", pano));
+    Input("at 1 snapshot view.tga\n"
+          "at 2 move 320 240\nat 2 down\nat 2 up\n"
+          "at 3 move 10 240\nat 3 down\nat 3 up\n"
+          "at 4 move 639 240\n");
+    Start();
+    engine->SetFilterMode(0);
+    std::vector<float> yaws;
+    FrameHook() = [&](Engine* e) {
+        ++m_frames;
+        if (m_frames == 1)
+            e->SetView(90.5f, 0, 90);
+        if (m_frames == 6)
+            e->SetCursorMode(1);
+        float yaw, pitch, fov;
+        e->GetView(&yaw, &pitch, &fov);
+        yaws.push_back(yaw);
+        if (m_frames == 8)
+            e->EndScript();
+    };
+    Run("[VAR] hits 0\n"
+        "[WARP] round pano.tga\n"
+        "[ZONE] 1 80 -10 100 10\n"
+        "[CLIC]\nADD hits 1\n[END]\n");
+    const Picture shot = Snapshot("view.tga");
+    EXPECT_EQ(shot.At(320, 240), kWhite);
+    EXPECT_EQ(shot.At(312, 240), 0xFF000000u);
+    EXPECT_EQ(Trace("var hits"), (std::vector<std::string>{"var hits = 1"}));
+    // At the right edge the view turns 3.6 degrees a frame (90 a second), until the cursor stands still.
+    ASSERT_EQ(yaws.size(), 8u);
+    EXPECT_NEAR(yaws[4] - yaws[3], 3.6f, 1e-3);
+    EXPECT_FLOAT_EQ(yaws[6], yaws[5]);
+    EXPECT_FLOAT_EQ(yaws[7], yaws[5]);
+}
+
+TEST_F(EngineFrame, ClicksReachZonesOnlyThroughTheGamesWindowProcedure) {
+    WritePicture("away.tga", 1, 1, kRed);
+    WritePicture("over.tga", 1, 1, kGreen);
+    Input("at 1 move 100 100\nat 1 snapshot over.tga\nat 2 down\nat 3 up\n"
+          "at 4 move 300 300\nat 5 down\nat 6 up\n"
+          "at 7 move 500 50\nat 7 snapshot away.tga\n");
+    Start();
+    Subclass();
+    g_swallowNextPress = true;
+    EndAtFrame(8);
+    Run("[VAR] one 0\n[VAR] two 0\n"
+        "[WARP] screen none.tga FLAT\n"
+        "[ENTRY]\nCURSOR_LOAD 0 away.tga\nCURSOR_LOAD 1 over.tga\nCURSOR_SELECT 1 1\n[END]\n"
+        "[ZONE] 1 0 0 200 200\n[CLIC]\nSET one 1\n[END]\n"
+        "[ZONE] 2 250 250 400 400\n[CLIC]\nSET two 1\n[END]\n");
+    EXPECT_TRUE(Trace("var one").empty());
+    EXPECT_EQ(Trace("var two"), (std::vector<std::string>{"var two = 1"}));
+    // The game's procedure reads the new position from the engine when the move arrives.
+    EXPECT_EQ(g_messages, (std::vector<std::string>{"move 100 100", "swallowed", "move 300 300", "move 500 50"}));
+    EXPECT_EQ(Snapshot("over.tga").At(100, 100), kGreen);
+    EXPECT_EQ(Snapshot("away.tga").At(500, 50), kRed);
+}
+
+TEST_F(EngineFrame, MaxFramesClosesTheWindowAsTheUserWould) {
+    SetEnvironmentVariableA("PANORAMA_MAX_FRAMES", "5");
+    Start();
+    Subclass();
+    int frames = 0;
+    FrameHook() = [&](Engine*) { ++frames; };
+    EXPECT_EQ(Run("[WARP] w none.tga\n"), 0);
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(g_messages, (std::vector<std::string>{"close"}));
+    EXPECT_EQ(engine->GetMainWindow(), nullptr);
+    EXPECT_EQ(Run("[WARP] w none.tga\n"), -1);
+    EXPECT_EQ(frames, 5);
+}
+
+TEST_F(EngineFrame, SpritesLoadedBeforeARunServeItAndEndWithIt) {
+    WritePicture("dot.tga", 1, 1, kGreen);
+    Start();
+    ASSERT_TRUE(engine->LoadSprite("early", (folder + "\\dot.tga").c_str(), -1, -1, -1));
+    EXPECT_FALSE(engine->LoadSprite("bad", (folder + "\\none.tga").c_str(), -1, -1, -1));
+    bool early = false, late = false;
+    FrameHook() = [&](Engine* e) {
+        early = e->SetScreenSprite(1, "early", 0, 0, 0, 0, 0, 25);
+        late = e->SetScreenSprite(2, "late", 0, 0, 0, 0, 0, 25);
+        e->EndScript();
+    };
+    Run("[INIT]\nSPRITE_LOAD late dot.tga\n[END]\n");
+    EXPECT_TRUE(early);
+    EXPECT_TRUE(late);
+    EXPECT_FALSE(engine->SetScreenSprite(1, "early", 0, 0, 0, 0, 0, 25));
+    EXPECT_FALSE(engine->SetScreenSprite(2, "late", 0, 0, 0, 0, 0, 25));
+}
+
+TEST_F(EngineFrame, TheFrameEndHookFollowsTheDrawing) {
+    WritePicture("dot.tga", 4, 4, kGreen);
+    Input("at 1 snapshot one.tga\nat 2 snapshot two.tga\n");
+    Start();
+    engine->SetFrameEndHook(RecordFrameEnd);
+    FrameHook() = [](Engine* e) {
+        g_hooks.push_back("begin");
+        if (g_hooks.size() == 3)
+            e->EndScript();
+    };
+    Run("[INIT]\nSPRITE_LOAD dot dot.tga\n[END]\n");
+    EXPECT_EQ(g_hooks, (std::vector<std::string>{"begin", "end", "begin", "end"}));
+    // Shown by the first frame's end hook: only the second frame has it.
+    EXPECT_NE(Snapshot("one.tga").At(320, 240), kGreen);
+    EXPECT_EQ(Snapshot("two.tga").At(320, 240), kGreen);
+}
+
+TEST_F(EngineFrame, WarpSpritesAreSetInRadians) {
+    const float pi = 3.14159265f;
+    struct {
+        float yaw, pitch;
+        int x, y;
+    } const cases[] = {
+        {pi / 2, 0, 320, 240},                   // where the view looks
+        {pi / 2 + pi / 8, -pi / 16, 480, 320},   // 22.5 right, 11.25 down at 640/90 pixels a degree
+    };
+    WritePicture("pano.tga", 360, 90, 0xFF000000u);
+    WritePicture("dot.tga", 3, 3, kGreen);
+    Input("at 1 snapshot shot.tga\n");
+    Start();
+    FrameHook() = [&](Engine* e) {
+        e->SetView(90, 0, 90);
+        ASSERT_TRUE(e->LoadSprite("dot", (folder + "\\dot.tga").c_str(), -1, -1, -1));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(e->SetWarpSprite(i, "dot", cases[i].yaw, cases[i].pitch, 0, 0, 0, 25));
+        e->EndScript();
+    };
+    Run("[WARP] round pano.tga\n");
+    const Picture shot = Snapshot("shot.tga");
+    for (const auto& c : cases)
+        EXPECT_EQ(shot.At(c.x, c.y), kGreen) << c.x << "," << c.y;
+    EXPECT_NE(shot.At(400, 240), kGreen);
+}
+
+TEST_F(EngineFrame, ASpriteSetAgainEveryFrameKeepsItsAnimationRunning) {
+    const uint32_t colours[] = {kRed, kGreen, kYellow};
+    for (int i = 0; i < 3; ++i)
+        WritePicture("f" + std::to_string(i) + ".tga", 4, 4, colours[i]);
+    Input("at 1 snapshot s1.tga\nat 2 snapshot s2.tga\nat 3 snapshot s3.tga\nat 4 snapshot s4.tga\n");
+    Start();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(engine->LoadSprite("gauge", (folder + "\\f" + std::to_string(i) + ".tga").c_str(), i, -1, -1));
+    FrameHook() = [&](Engine* e) {
+        // As the game's gauge: the same placement again every frame.
+        EXPECT_TRUE(e->SetScreenSprite(0, "gauge", 320, 240, 0, 2, 0, 25));
+        if (++m_frames == 4)
+            e->EndScript();
+    };
+    Run("[WARP] w none.tga FLAT\n");
+    const uint32_t expected[] = {kRed, kGreen, kYellow, kRed}; // one frame a frame, then the loop
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Snapshot("s" + std::to_string(i + 1) + ".tga").At(320, 240), expected[i]) << "frame " << i + 1;
+}
+
+TEST_F(EngineFrame, ARunsEndFreesItsCursorImages) {
+    WritePicture("magenta.tga", 2, 2, kMagenta);
+    Input("at 1 snapshot during.tga\nat 2 snapshot after.tga\n");
+    Start();
+    FrameHook() = [](Engine* e) { e->EndScript(); };
+    Run("[INIT]\nCURSOR_LOAD 0 magenta.tga\n[END]\n");
+    EXPECT_EQ(Snapshot("during.tga").At(320, 240), kMagenta);
+    Run("[INIT]\nLOG second run\n[END]\n");
+    EXPECT_NE(Snapshot("after.tga").At(320, 240), kMagenta);
+}
+
+TEST_F(EngineFrame, ClicksDuringAMovieAreDropped) {
+    WritePicture("f0.tga", 8, 8, kWhite);
+    Write("intro.4xm", "MOVIE 25\nf0.tga\nf0.tga\nf0.tga\n");
+    // The movie plays in frames 2 to 5; the press at 9 comes after it.
+    Input("at 3 move 100 100\nat 3 down\nat 3 up\nat 9 down\nat 9 up\n");
+    Start();
+    FrameHook() = [&](Engine* e) {
+        if (++m_frames == 1)
+            EXPECT_EQ(e->PlayMovie((folder + "\\intro.4xm").c_str(), 0, 0), 0);
+        if (m_frames == 6)
+            e->EndScript();
+    };
+    Run("[VAR] hits 0\n"
+        "[WARP] screen none.tga FLAT\n"
+        "[ZONE] 1 0 0 639 479\n[CLIC]\nADD hits 1\n[END]\n");
+    EXPECT_EQ(Trace("var hits"), (std::vector<std::string>{"var hits = 1"}));
+}
+
+TEST_F(EngineFrame, WheelMessagesLeaveTheCursorWhereItIs) {
+    Start();
+    int16_t x = 0, y = 0;
+    FrameHook() = [&](Engine* e) {
+        if (++m_frames == 1) {
+            // Screen coordinates, as the system sends them.
+            PostMessageA(e->GetMainWindow(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(5, 7));
+            PostMessageA(e->GetMainWindow(), WM_MOUSEHWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(9, 11));
+            return;
+        }
+        e->GetMouseState(&x, &y, nullptr);
+        e->EndScript();
+    };
+    Run("[WARP] w none.tga FLAT\n");
+    EXPECT_EQ(x, 320);
+    EXPECT_EQ(y, 240);
+}
+
+TEST_F(EngineFrame, TheViewClipLimitsThePitch) {
+    Start();
+    engine->SetViewClip(360, 80);
+    const struct {
+        float pitch, kept;
+    } cases[] = {{85, 80}, {-100, -80}, {30, 30}, {-80, -80}};
+    for (const auto& c : cases) {
+        engine->SetView(10, c.pitch, 90);
+        float yaw = 0, pitch = 0, fov = 0;
+        engine->GetView(&yaw, &pitch, &fov);
+        EXPECT_EQ(pitch, c.kept) << c.pitch;
+        EXPECT_EQ(yaw, 10);
+    }
+}

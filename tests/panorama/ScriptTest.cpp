@@ -1,0 +1,117 @@
+// Reading script text: words, declarations, blocks and their errors.
+#include "Script.h"
+#include "ScriptWords.h"
+
+#include <gtest/gtest.h>
+
+TEST(SplitWords, QuotesCommentsAndBlanks) {
+    EXPECT_EQ(SplitWords("  SET\tx  1 "), (std::vector<std::string>{"SET", "x", "1"}));
+    EXPECT_EQ(SplitWords("LOG \"a // b\" c // gone"), (std::vector<std::string>{"LOG", "a // b", "c"}));
+    EXPECT_EQ(SplitWords("SET x 1// gone"), (std::vector<std::string>{"SET", "x", "1"}));
+    EXPECT_EQ(SplitWords("LOG \"\" \"open end"), (std::vector<std::string>{"LOG", "", "open end"}));
+    EXPECT_EQ(SplitWords("SET x 1\r"), (std::vector<std::string>{"SET", "x", "1"}));
+    EXPECT_TRUE(SplitWords("// only a comment").empty());
+}
+
+TEST(ParseScript, ReadsDeclarationsAndBlocks) {
+    const char* text =
+        "[var] a = 1.5\n"
+        "[VAR] b : 2\n"
+        "[VAR] c 3\n"
+        "[VAR] d=4 // trailing comment\n"
+        "[VAR] e\n"
+        "[INIT]\n"
+        "  SET a 2\n"
+        "[END]\n"
+        "[WARP] hall hall.tga\n"
+        "[ENTRY]\n"
+        "  IF a == 1\n"
+        "    SET b 1\n"
+        "  ELSE\n"
+        "    IF b > 0\n"
+        "      SET c 1\n"
+        "    ENDIF\n"
+        "  ENDIF\n"
+        "[END]\n"
+        "[ZONE] 7 350 -10 10 10\n"
+        "[CLIC]\n"
+        "  GOTO_WARP menu\n"
+        "[END]\n"
+        "[WARP] menu menu.tga flat\n"
+        "[ZONE] 8\n"
+        "[CLIC]\n"
+        "[END]\n"
+        "[ANIM] blink\n"
+        "  SET a 0\n"
+        "[END]\n";
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript(text, s, error)) << error;
+    ASSERT_EQ(s.variables.size(), 5u);
+    const float values[] = {1.5f, 2, 3, 4, 0};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(s.variables[i].name, std::string(1, char('a' + i)));
+        EXPECT_EQ(s.variables[i].value, values[i]);
+    }
+    ASSERT_EQ(s.warps.size(), 2u);
+    EXPECT_FALSE(s.warps[0].flat);
+    EXPECT_TRUE(s.warps[1].flat);
+    EXPECT_EQ(s.init.lines.size(), 1u);
+    // IF a == 1 jumps past ELSE when false; ELSE jumps past the outer ENDIF.
+    const std::vector<ScriptLine>& entry = s.warps[0].entry.lines;
+    ASSERT_EQ(entry.size(), 7u);
+    EXPECT_EQ(entry[0].jump, 3u);
+    EXPECT_EQ(entry[2].jump, 7u);
+    EXPECT_EQ(entry[3].jump, 6u);
+    EXPECT_EQ(entry[0].number, 11);
+    const Zone* seven = s.FindZone(7);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_TRUE(seven->hasArea);
+    EXPECT_EQ(seven->warp, 0);
+    EXPECT_EQ(seven->click.lines.size(), 1u);
+    const Zone* eight = s.FindZone(8);
+    ASSERT_NE(eight, nullptr);
+    EXPECT_FALSE(eight->hasArea);
+    EXPECT_EQ(s.FindWarp("menu"), 1);
+    EXPECT_EQ(s.FindWarp("Menu"), -1);
+    EXPECT_EQ(s.anims.count("blink"), 1u);
+}
+
+struct BadScript {
+    const char* name;
+    const char* text;
+    const char* error; // the start of the expected message
+};
+
+class ParseScriptErrors : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ParseScriptErrors, NamesTheLine) {
+    Script s;
+    s.variables.push_back({"kept", 1});
+    std::string error;
+    EXPECT_FALSE(ParseScript(GetParam().text, s, error));
+    EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << error;
+    // A failed read leaves the script as it was.
+    ASSERT_EQ(s.variables.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseScriptErrors,
+    ::testing::Values(
+        BadScript{"MissingEnd", "[INIT]\nSET a 1\n", "line 3: missing [END]"},
+        BadScript{"BlockInBlock", "[INIT]\n[WARP] a a.tga\n[END]\n", "line 2: [WARP] inside a block"},
+        BadScript{"EntryBeforeWarp", "[ENTRY]\n[END]\n", "line 1: [ENTRY] before any [WARP]"},
+        BadScript{"TwoEntries", "[WARP] a a.tga\n[ENTRY]\n[END]\n[ENTRY]\n[END]\n", "line 4: a second [ENTRY]"},
+        BadScript{"ClicWithoutZone", "[WARP] a a.tga\n[CLIC]\n[END]\n", "line 2: [CLIC] without its [ZONE]"},
+        BadScript{"AreaBeforeWarp", "[ZONE] 1 0 0 1 1\n", "line 1: a zone with an area before any [WARP]"},
+        BadScript{"ZoneTwice", "[ZONE] 1\n[ZONE] 1\n", "line 2: zone 1 declared twice"},
+        BadScript{"WarpTwice", "[WARP] a a.tga\n[WARP] a b.tga\n", "line 2: warp a declared twice"},
+        BadScript{"BadWarpKind", "[WARP] a a.tga ROUND\n", "line 1: unknown warp kind"},
+        BadScript{"VarNotNumber", "[VAR] a = one\n", "line 1: the value of a is no number"},
+        BadScript{"VarTwice", "[VAR] a 1\n[VAR] a 2\n", "line 2: variable a declared twice"},
+        BadScript{"StrayCommand", "SET a 1\n", "line 1: unexpected SET"},
+        BadScript{"StrayEnd", "[END]\n", "line 1: unexpected [END]"},
+        BadScript{"ElseAlone", "[INIT]\nELSE\n[END]\n", "line 2: ELSE without IF"},
+        BadScript{"OpenIf", "[INIT]\nIF a == 1\n[END]\n", "line 2: IF without ENDIF"},
+        BadScript{"BadOperator", "[INIT]\nIF a = 1\nENDIF\n[END]\n", "line 2: IF needs"}),
+    [](const ::testing::TestParamInfo<BadScript>& info) { return info.param.name; });

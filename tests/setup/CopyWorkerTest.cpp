@@ -1,0 +1,431 @@
+// The copy worker on the demo disc in a real setup dialog, and the uninstall
+// of what it made.
+#include "CopyWorker.h"
+#include "Progress.h"
+#include "SetupTestSupport.h"
+#include "Uninstall.h"
+#include "UninstallKey.h"
+#include "WaitDispatching.h"
+#include "WineDrives.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <commctrl.h>
+#include <process.h>
+#include <shlobj.h>
+
+namespace {
+using namespace setuptest;
+
+const char kDisc = 'q';   // the demo disc, a CD-ROM drive
+const char kTarget = 'y'; // an empty fixed drive to install on
+const char kNoDrive = 'v'; // never mapped
+
+// Aborts the copy when the bar reaches this position (0: never).
+int g_abortAtPercent = 0;
+WNDPROC g_barProcedure = nullptr;
+
+// Runs on the dialog thread while the worker waits for the position to be set.
+LRESULT CALLBACK AbortingBar(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PBM_SETPOS && g_abortAtPercent && static_cast<int>(wParam) >= g_abortAtPercent)
+        g_abortCopy = 1;
+    return CallWindowProcA(g_barProcedure, window, message, wParam, lParam);
+}
+
+// Stands in for the setup dialog's own procedure: it only adds the bar.
+INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    RECT place;
+    GetWindowRect(GetDlgItem(dialog, IDC_PROGRESS_PLACE), &place);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+    g_progressBar = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, place.left, place.top,
+                                    place.right - place.left, place.bottom - place.top, dialog, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(g_progressBar, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+    g_barProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(g_progressBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AbortingBar)));
+    return TRUE;
+}
+
+std::string ShellFolder(int csidl) {
+    char path[MAX_PATH] = {};
+    SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE);
+    return path;
+}
+
+// What a shell link holds: target, arguments, working folder, icon.
+struct LinkContents {
+    std::string path, arguments, folder, icon;
+    int iconIndex = -1;
+};
+
+LinkContents ReadLink(const std::string& link) {
+    LinkContents contents;
+    CoInitialize(nullptr);
+    IShellLinkA* shellLink = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                   reinterpret_cast<void**>(&shellLink)))) {
+        IPersistFile* file = nullptr;
+        WCHAR wide[MAX_PATH];
+        MultiByteToWideChar(CP_ACP, 0, link.c_str(), -1, wide, MAX_PATH);
+        if (SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            SUCCEEDED(file->Load(wide, STGM_READ))) {
+            char text[MAX_PATH] = {};
+            shellLink->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
+            contents.path = text;
+            text[0] = 0;
+            shellLink->GetArguments(text, MAX_PATH);
+            contents.arguments = text;
+            text[0] = 0;
+            shellLink->GetWorkingDirectory(text, MAX_PATH);
+            contents.folder = text;
+            text[0] = 0;
+            shellLink->GetIconLocation(text, MAX_PATH, &contents.iconIndex);
+            contents.icon = text;
+        }
+        if (file)
+            file->Release();
+        shellLink->Release();
+    }
+    CoUninitialize();
+    return contents;
+}
+
+std::string ControlText(int id) {
+    char text[MAX_PATH] = {};
+    GetDlgItemTextA(g_mainDialog, id, text, MAX_PATH);
+    return text;
+}
+
+class CopyWorkerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_PROGRESS_CLASS};
+        InitCommonControlsEx(&controls);
+    }
+    void SetUp() override {
+        target = WorkFolder("target");
+        RemoveTree(WinPath(target));
+        CreateDirectoryA(WinPath(WorkFolder("")).c_str(), nullptr);
+        ASSERT_TRUE(CreateDirectoryA(WinPath(target).c_str(), nullptr));
+        ASSERT_TRUE(winedrives::MapCdrom(kDisc, (BinaryDir() + "/disc").c_str()));
+        ASSERT_TRUE(winedrives::MapFixed(kTarget, target.c_str()));
+        group = ShellFolder(CSIDL_COMMON_PROGRAMS) + "\\Ombrelith Demo";
+
+        ResetRecords();
+        DeleteUninstallKey(1);
+        g_setupIni.Parse(nullptr, 0);
+        InstallState& s = g_installState;
+        s.installType = kInstallDemo;
+        s.sourceFolder = "Q:\\Ombrelith Demo\\";
+        s.installFolder = "Y:\\Ombrelith Demo\\";
+        s.cdIndex = 0;
+        s.cdFolder.clear();
+        s.isNT = 1;
+        g_setupExeName = "QVSetup.exe";
+        g_abortAtPercent = 0;
+        g_progressPos = 0;
+        g_mainDialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SETUP), nullptr,
+                                          TestDialogProc, 0);
+        ASSERT_NE(g_mainDialog, nullptr);
+    }
+    void TearDown() override {
+        DestroyWindow(g_mainDialog);
+        g_mainDialog = nullptr;
+        g_progressBar = nullptr;
+        for (const std::string& link : g_installState.linkPaths)
+            if (!link.empty())
+                DeleteFileA(link.c_str());
+        RemoveTree(group);
+        DeleteUninstallKey(1);
+        winedrives::Unmap(kTarget);
+        winedrives::Unmap(kDisc);
+        RemoveTree(WinPath(target));
+        ResetRecords();
+    }
+    void RunWorker(int silent) {
+        g_workerSilent = silent;
+        HANDLE thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, CopyThreadProc, nullptr, 0, nullptr));
+        ASSERT_NE(thread, nullptr);
+        WaitDispatching(thread);
+        CloseHandle(thread);
+    }
+    // Files and folders left on the target drive.
+    int LeftOnTarget() {
+        int left = 0;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA("Y:\\*", &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return 0;
+        do {
+            std::string name = found.cFileName;
+            if (name != "." && name != "..")
+                ++left;
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+        return left;
+    }
+    void ExpectNoRecords() {
+        EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\qv.ini"));
+        EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\Setup\\qvremove.hst"));
+        EXPECT_NE(ReadUninstallKey(1), 0);
+        for (int link = 0; link < kLinkCount; ++link)
+            EXPECT_EQ(g_installState.linkMade[link], 0);
+        EXPECT_FALSE(Exists(group));
+    }
+    std::string target, group;
+    BoxRecorder boxes; // no box may wait for a user here
+};
+
+TEST_F(CopyWorkerTest, DemoInstallCopiesItsRowsAndUninstallRemovesEverything) {
+    RunWorker(0);
+    const InstallState& s = g_installState;
+    EXPECT_EQ(boxes.Texts(), "");
+    EXPECT_EQ(s.copiedFiles.size(), 222u);
+    EXPECT_EQ(g_progressPos, 100);
+    EXPECT_EQ(SendMessageA(g_progressBar, PBM_GETPOS, 0, 0), 100);
+    EXPECT_TRUE(s.finished && s.iconCopied && s.treeCreated);
+    EXPECT_FALSE(g_copyFailed);
+    EXPECT_EQ(s.createdFolders.front(), "Y:\\Ombrelith Demo");
+    EXPECT_EQ(ControlText(IDC_COPY_FRAME), "Files copied: 222");
+    EXPECT_EQ(ControlText(IDC_FINAL_STATUS), "Ombrelith is installed");
+    EXPECT_TRUE(GetWindowLongA(GetDlgItem(g_mainDialog, IDC_FINAL_STATUS), GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(ControlText(IDOK), "Close");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_mainDialog, IDOK)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_mainDialog, IDC_SHOW_README)));
+
+    // Files arrive read-only from the disc and are left read-write.
+    ASSERT_TRUE(IsReadOnly("Q:\\Ombrelith Demo\\ReadMe.txt"));
+    int readOnly = 0;
+    for (int32_t index : s.copiedFiles)
+        readOnly += IsReadOnly(RowPath(s.installFolder, s.files[index], "EN"));
+    EXPECT_EQ(readOnly, 0);
+    EXPECT_TRUE(Exists("Y:\\Ombrelith Demo\\level1\\data\\EN\\voice\\0038.wav"));
+    EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\credits.4xm"));
+
+    // The shortcuts, where Wine's shell keeps them.
+    std::string desktop = ShellFolder(CSIDL_COMMON_DESKTOPDIRECTORY);
+    EXPECT_EQ(s.linkPaths[kLinkDesktop], desktop + "\\Ombrelith Demo.lnk");
+    EXPECT_EQ(s.linkPaths[kLinkGroup], group + "\\Ombrelith Demo.lnk");
+    EXPECT_EQ(s.linkPaths[kLinkWeb], group + "\\Ombrelith on the Web.url");
+    EXPECT_EQ(s.linkPaths[kLinkUninstall], group + "\\Uninstall Ombrelith .lnk");
+    for (int link = 0; link < kLinkCount; ++link) {
+        EXPECT_TRUE(s.linkMade[link]);
+        EXPECT_TRUE(Exists(s.linkPaths[link])) << s.linkPaths[link];
+    }
+    EXPECT_NE(ReadAll(s.linkPaths[kLinkWeb]).find("URL=https://www.example.com/ombrelith"), std::string::npos);
+    struct Expected {
+        int link;
+        const char* path;
+        const char* arguments;
+    } expected[] = {
+        {kLinkDesktop, "Y:\\Ombrelith Demo\\game.exe", ""},
+        {kLinkGroup, "Y:\\Ombrelith Demo\\game.exe", ""},
+        {kLinkUninstall, "Y:\\Ombrelith Demo\\Setup\\QVSetup.exe", "/u /s /a"},
+    };
+    for (const Expected& e : expected) {
+        LinkContents link = ReadLink(s.linkPaths[e.link]);
+        EXPECT_EQ(link.path, e.path) << e.link;
+        EXPECT_EQ(link.arguments, e.arguments) << e.link;
+        EXPECT_EQ(link.folder, "Y:\\Ombrelith Demo\\") << e.link;
+        EXPECT_EQ(link.icon, "Y:\\Ombrelith Demo\\qvicon.ico") << e.link;
+        EXPECT_EQ(link.iconIndex, 0) << e.link;
+    }
+
+    // The records of the installation.
+    EXPECT_EQ(ReadAll("Y:\\Ombrelith Demo\\qv.ini"),
+              "install=1\r\nsourcepath=Q:\\Ombrelith Demo\\\r\ncommonpath=Q:\\Ombrelith Demo\\\r\n");
+    EXPECT_TRUE(Exists("Y:\\Ombrelith Demo\\Setup\\qvremove.hst"));
+    EXPECT_TRUE(Exists("Y:\\Ombrelith Demo\\Setup\\QVSetup.exe"));
+    EXPECT_EQ(s.gameFolder, "Y:\\Ombrelith Demo\\");
+
+    // A silent uninstall shows only its final box and leaves nothing behind.
+    std::vector<std::string> links(s.linkPaths, s.linkPaths + kLinkCount);
+    EXPECT_EQ(Uninstall(1), 0);
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << boxes.Texts();
+    EXPECT_EQ(boxes.Boxes()[0].text, "Uninstallation finished");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Ombrelith setup");
+    EXPECT_EQ(LeftOnTarget(), 0);
+    for (const std::string& link : links)
+        EXPECT_FALSE(Exists(link)) << link;
+    EXPECT_FALSE(Exists(group));
+    EXPECT_EQ(ReadUninstallKey(1), -1);
+    EXPECT_TRUE(s.copiedFiles.empty() && s.createdFolders.empty());
+    EXPECT_EQ(s.rebootNeeded, 0);
+}
+
+TEST_F(CopyWorkerTest, AnUninstallShowsItsBoxesInOrder) {
+    RunWorker(1);
+    const InstallState& s = g_installState;
+    ASSERT_EQ(s.copiedFiles.size(), 222u);
+    ASSERT_EQ(std::count(s.createdFolders.begin(), s.createdFolders.end(), "Y:\\Ombrelith Demo\\Setup"), 1);
+    boxes.Clear();
+    EXPECT_EQ(Uninstall(0), 0);
+    const std::vector<Box> shown = boxes.Boxes();
+    ASSERT_EQ(shown.size(), 4u) << boxes.Texts();
+    EXPECT_EQ(shown[0].text, "Files removed: 222");
+    EXPECT_EQ(shown[0].caption, "Uninstallation finished");
+    EXPECT_EQ(shown[0].owner, g_mainDialog);
+    EXPECT_EQ(shown[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    // The icon's own record names a file the rows already took away.
+    EXPECT_EQ(shown[1].text.rfind("'DeleteFile' failed", 0), 0u) << shown[1].text;
+    EXPECT_EQ(shown[1].owner, nullptr);
+    // The rows made the "Setup" folder too: its own record removed it first.
+    EXPECT_EQ(shown[2].text.rfind("'RemoveDirectory' failed", 0), 0u) << shown[2].text;
+    EXPECT_EQ(shown[3].text, "Uninstallation finished");
+    EXPECT_EQ(shown[3].caption, "Ombrelith setup");
+    EXPECT_EQ(shown[3].owner, g_mainDialog);
+    EXPECT_EQ(LeftOnTarget(), 0);
+}
+
+TEST_F(CopyWorkerTest, FullInstallCopiesEveryRow) {
+    g_installState.installType = kInstallFull;
+    RunWorker(1);
+    EXPECT_EQ(boxes.Texts(), "");
+    EXPECT_EQ(g_installState.copiedFiles.size(), 228u);
+    EXPECT_EQ(g_progressPos, 100);
+    EXPECT_TRUE(Exists("Y:\\Ombrelith Demo\\credits.4xm"));
+    EXPECT_TRUE(Exists("Y:\\Ombrelith Demo\\level1\\.unused"));
+    EXPECT_EQ(Uninstall(1), 0);
+    EXPECT_EQ(LeftOnTarget(), 0);
+}
+
+class CopyWorkerModeTest : public CopyWorkerTest, public ::testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Silent, CopyWorkerModeTest, ::testing::Values(0, 1));
+
+TEST_P(CopyWorkerModeTest, AMissingSourceFileIsReportedAndPassedOver) {
+    const int silent = GetParam();
+    std::string source = WinPath(WorkFolder("short-disc"));
+    RemoveTree(source);
+    CopyTree("Q:\\Ombrelith Demo", source);
+    ASSERT_TRUE(DeleteFileA((source + "\\level1\\key.4xm").c_str()));
+    g_installState.sourceFolder = source + "\\";
+
+    RunWorker(silent);
+    RemoveTree(source);
+    const InstallState& s = g_installState;
+    EXPECT_EQ(s.copiedFiles.size(), 221u);
+    EXPECT_EQ(std::count(s.copiedFiles.begin(), s.copiedFiles.end(), 222), 0);
+    EXPECT_EQ(g_progressPos, 99);
+    ASSERT_EQ(boxes.Boxes().size(), silent ? 0u : 1u) << boxes.Texts();
+    if (!silent) {
+        EXPECT_EQ(boxes.Boxes()[0].text.rfind("Copy file for '" + source + "\\level1\\key.4xm' to "
+                                              "'Y:\\Ombrelith Demo\\level1\\key.4xm' failed\n", 0), 0u)
+            << boxes.Texts();
+    }
+    EXPECT_FALSE(g_copyFailed);
+    EXPECT_TRUE(s.finished);
+    EXPECT_EQ(Uninstall(1), 0);
+    EXPECT_EQ(LeftOnTarget(), 0);
+}
+
+TEST_P(CopyWorkerModeTest, AnInstallFolderThatCannotBeMadeFailsTheCopy) {
+    const int silent = GetParam();
+    winedrives::Unmap(kNoDrive);
+    g_installState.installFolder = "V:\\Ombrelith Demo\\";
+    RunWorker(silent);
+    const InstallState& s = g_installState;
+    EXPECT_TRUE(g_copyFailed);
+    EXPECT_TRUE(s.copiedFiles.empty());
+    EXPECT_FALSE(s.finished);
+    EXPECT_EQ(ControlText(IDC_FINAL_STATUS), "Error: 'CreateDirectory' failed");
+    EXPECT_TRUE(GetWindowLongA(GetDlgItem(g_mainDialog, IDC_FINAL_STATUS), GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(ControlText(IDOK), "Close");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_mainDialog, IDOK)));
+    ASSERT_EQ(boxes.Boxes().size(), silent ? 0u : 1u) << boxes.Texts();
+    if (!silent) {
+        EXPECT_EQ(boxes.Boxes()[0].text.rfind("Error: 'CreateDirectory' failed", 0), 0u) << boxes.Texts();
+    }
+    ExpectNoRecords();
+}
+
+TEST_F(CopyWorkerTest, AnAbortBeforeTheFirstRowWritesNoRecords) {
+    // Installing below an existing folder: only the new level is recorded.
+    ASSERT_TRUE(CreateDirectoryA("Y:\\Games", nullptr));
+    g_installState.installFolder = "Y:\\Games\\Ombrelith Demo\\";
+    g_abortCopy = 1;
+    RunWorker(1);
+    const InstallState& s = g_installState;
+    EXPECT_EQ(s.treeCreated, 0);
+    EXPECT_EQ(s.createdFolders, (std::vector<std::string>{"Y:\\Games\\Ombrelith Demo"}));
+    EXPECT_TRUE(s.copiedFiles.empty());
+    EXPECT_EQ(s.currentFile, 0);
+    EXPECT_TRUE(s.finished);
+    EXPECT_EQ(ControlText(IDC_FINAL_STATUS), "Ombrelith is installed");
+    EXPECT_EQ(ControlText(IDOK), "Close");
+    ExpectNoRecords();
+
+    // The rollback finds no key: it ends without its final boxes.
+    boxes.Clear();
+    EXPECT_EQ(Uninstall(1), -1);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts();
+    EXPECT_FALSE(Exists("Y:\\Games\\Ombrelith Demo"));
+    EXPECT_TRUE(Exists("Y:\\Games"));
+}
+
+TEST_F(CopyWorkerTest, AnAbortDuringTheCopyStopsBeforeTheNextRow) {
+    g_abortAtPercent = 10;
+    RunWorker(1);
+    const InstallState& s = g_installState;
+    EXPECT_EQ(s.copiedFiles.size(), 23u); // the first count that makes 10 percent of 222
+    EXPECT_TRUE(s.treeCreated);
+    ExpectNoRecords();
+    EXPECT_EQ(Uninstall(1), -1);
+    EXPECT_EQ(LeftOnTarget(), 0);
+}
+
+TEST_F(CopyWorkerTest, ALockedFileIsDeletedAtTheNextStart) {
+    RunWorker(1);
+    ASSERT_EQ(g_installState.copiedFiles.size(), 222u);
+    const char kSessionManager[] = "System\\CurrentControlSet\\Control\\Session Manager";
+    HKEY key;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    std::vector<BYTE> pending(65536);
+    DWORD pendingSize = static_cast<DWORD>(pending.size());
+    DWORD pendingType = 0;
+    bool hadPending = RegQueryValueExW(key, L"PendingFileRenameOperations", nullptr, &pendingType, pending.data(),
+                                       &pendingSize) == ERROR_SUCCESS;
+
+    const std::string locked = "Y:\\Ombrelith Demo\\ReadMe.txt";
+    HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+    char shortPath[MAX_PATH], shortFolder[MAX_PATH];
+    GetShortPathNameA(locked.c_str(), shortPath, MAX_PATH);
+    GetShortPathNameA("Y:\\Ombrelith Demo\\Setup", shortFolder, MAX_PATH);
+    boxes.Clear();
+
+    EXPECT_EQ(Uninstall(1), 0);
+    CloseHandle(hold);
+    EXPECT_EQ(g_installState.rebootNeeded, 1);
+    ASSERT_EQ(boxes.Boxes().size(), 2u) << boxes.Texts();
+    EXPECT_EQ(boxes.Boxes()[1].text, "System needs reboot");
+    EXPECT_EQ(boxes.Boxes()[1].caption, "Warning");
+    EXPECT_TRUE(Exists(locked));
+
+    std::vector<BYTE> now(65536);
+    DWORD nowSize = static_cast<DWORD>(now.size());
+    ASSERT_EQ(RegQueryValueExW(key, L"PendingFileRenameOperations", nullptr, nullptr, now.data(), &nowSize),
+              ERROR_SUCCESS);
+    std::wstring entries(reinterpret_cast<wchar_t*>(now.data()), nowSize / sizeof(wchar_t));
+    WCHAR wideShort[MAX_PATH], wideFolder[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, shortPath, -1, wideShort, MAX_PATH);
+    MultiByteToWideChar(CP_ACP, 0, shortFolder, -1, wideFolder, MAX_PATH);
+    // Pending operations run in order: the folder can only go after its file.
+    size_t fileAt = entries.rfind(wideShort);
+    size_t folderAt = entries.rfind(std::wstring(wideFolder) + L'\0');
+    ASSERT_NE(fileAt, std::wstring::npos);
+    ASSERT_NE(folderAt, std::wstring::npos);
+    EXPECT_LT(fileAt, folderAt);
+
+    if (hadPending)
+        RegSetValueExW(key, L"PendingFileRenameOperations", 0, pendingType, pending.data(), pendingSize);
+    else
+        RegDeleteValueW(key, L"PendingFileRenameOperations");
+    RegCloseKey(key);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "SetupTestSupport.h"
+#include "CopyThreadControl.h"
+#include "SetupGlobals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+DWORD WINAPI Counter(void* count) {
+    for (;;) {
+        InterlockedIncrement(static_cast<volatile LONG*>(count));
+        Sleep(1);
+    }
+}
+
+class CopyThreadControlTest : public ::testing::Test {
+protected:
+    void TearDown() override { g_copyThread = nullptr; }
+    setuptest::BoxRecorder boxes;
+};
+
+TEST_F(CopyThreadControlTest, NoWorkerStarted) {
+    g_copyThread = nullptr;
+    EXPECT_EQ(-3, PauseCopyThread(0, 1));
+    EXPECT_EQ(-3, PauseCopyThread(0, 0));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CopyThreadControlTest, SuspendHoldsTheThreadUntilResumed) {
+    volatile LONG count = 0;
+    HANDLE thread = CreateThread(nullptr, 0, Counter, const_cast<LONG*>(&count), 0, nullptr);
+    g_copyThread = thread;
+    Sleep(50);
+    ASSERT_EQ(0, PauseCopyThread(0, 1));
+    LONG held = count;
+    Sleep(100);
+    EXPECT_EQ(held, count);
+    ASSERT_EQ(0, PauseCopyThread(0, 0));
+    Sleep(100);
+    EXPECT_GT(count, held);
+    TerminateThread(thread, 0);
+    CloseHandle(thread);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(CopyThreadControlTest, FailuresShowTheirBoxUnlessSilent) {
+    // An event is no thread: both calls fail.
+    HANDLE notAThread = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    g_copyThread = notAThread;
+    struct Case {
+        int silent, suspend, result;
+        const char* text;
+    } cases[] = {{0, 1, -1, "'SuspendThread' failed"}, {0, 0, -2, "'ResumeThread' failed"},
+                 {1, 1, -1, nullptr},                  {1, 0, -2, nullptr}};
+    for (const Case& c : cases) {
+        boxes.Clear();
+        EXPECT_EQ(c.result, PauseCopyThread(c.silent, c.suspend));
+        if (!c.text) {
+            EXPECT_TRUE(boxes.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(1u, boxes.Boxes().size());
+        EXPECT_EQ(0u, boxes.Boxes()[0].text.find(c.text)) << boxes.Boxes()[0].text;
+    }
+    CloseHandle(notAThread);
+}
+} // namespace

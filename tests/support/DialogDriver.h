@@ -1,0 +1,158 @@
+// Test helper: drives another process's dialogs the way a user does, by
+// finding its windows by title or text and clicking, selecting and typing
+// through window messages to the controls' identifiers.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dialogs {
+
+const DWORD kDefaultWaitMs = 20000;
+
+// Waits for a visible top-level window with exactly this title; null on time-out.
+inline HWND WaitForWindow(const char* title, DWORD waitMs = kDefaultWaitMs) {
+    DWORD start = GetTickCount();
+    do {
+        HWND found = FindWindowA(nullptr, title);
+        if (found && IsWindowVisible(found))
+            return found;
+        Sleep(50);
+    } while (GetTickCount() - start < waitMs);
+    return nullptr;
+}
+
+// Waits until no top-level window has this title; false on time-out.
+inline bool WaitForWindowGone(const char* title, DWORD waitMs = kDefaultWaitMs) {
+    DWORD start = GetTickCount();
+    do {
+        if (!FindWindowA(nullptr, title))
+            return true;
+        Sleep(50);
+    } while (GetTickCount() - start < waitMs);
+    return false;
+}
+
+// The text of a window or control.
+inline std::string Text(HWND window) {
+    char buffer[4096] = "";
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                        5000, nullptr);
+    return buffer;
+}
+
+// The text of a dialog's control.
+inline std::string ControlText(HWND dialog, int id) {
+    return Text(GetDlgItem(dialog, id));
+}
+
+namespace detail {
+struct BoxSearch {
+    std::string text;
+    DWORD process;
+    HWND found;
+};
+
+inline BOOL CALLBACK ChildHasText(HWND child, LPARAM param) {
+    BoxSearch* search = reinterpret_cast<BoxSearch*>(param);
+    // Hidden text is not what a user reads (dialog 101 keeps its status hidden).
+    if (IsWindowVisible(child) && Text(child).find(search->text) != std::string::npos) {
+        search->found = GetAncestor(child, GA_ROOT);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+inline BOOL CALLBACK TopWindowHasText(HWND window, LPARAM param) {
+    BoxSearch* search = reinterpret_cast<BoxSearch*>(param);
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, "#32770") != 0 || !IsWindowVisible(window))
+        return TRUE;
+    if (search->process) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != search->process)
+            return TRUE;
+    }
+    EnumChildWindows(window, ChildHasText, param);
+    return search->found ? FALSE : TRUE;
+}
+} // namespace detail
+
+// Waits for a visible dialog (a message box among them) one of whose visible
+// controls shows text (a substring); process 0 accepts any process. Null on time-out.
+inline HWND WaitForDialogWithText(const std::string& text, DWORD process = 0, DWORD waitMs = kDefaultWaitMs) {
+    DWORD start = GetTickCount();
+    do {
+        detail::BoxSearch search = {text, process, nullptr};
+        EnumWindows(detail::TopWindowHasText, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
+        Sleep(50);
+    } while (GetTickCount() - start < waitMs);
+    return nullptr;
+}
+
+// Presses a dialog's button as a click would (the dialog gets WM_COMMAND
+// BN_CLICKED). A missing, disabled or hidden control fails the test and gets
+// nothing: a user could not click it.
+inline void Click(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    if (!control || !IsWindowEnabled(control) || !IsWindowVisible(control)) {
+        ADD_FAILURE() << "control " << id << " cannot be clicked: "
+                      << (!control ? "missing" : !IsWindowEnabled(control) ? "disabled" : "hidden");
+        return;
+    }
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+}
+
+// Ticks or clears a check box and tells the dialog.
+inline void SetCheck(HWND dialog, int id, bool checked) {
+    HWND box = GetDlgItem(dialog, id);
+    SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click(dialog, id);
+}
+
+// Selects entry index of a list box and tells the dialog, as a click on it would.
+inline void SelectListEntry(HWND dialog, int id, int index) {
+    HWND list = GetDlgItem(dialog, id);
+    SendMessageA(list, LB_SETCURSEL, index, 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+// Selects entry index of a combo box and tells the dialog.
+inline void SelectComboEntry(HWND dialog, int id, int index) {
+    HWND combo = GetDlgItem(dialog, id);
+    SendMessageA(combo, CB_SETCURSEL, index, 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+// Replaces the text of an edit control, as typing would (EN_CHANGE follows).
+inline void Type(HWND dialog, int id, const char* text) {
+    SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
+// Whether a control is enabled.
+inline bool IsEnabled(HWND dialog, int id) {
+    return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
+}
+
+// Waits for a message box showing text and answers it with button (IDYES,
+// IDNO, IDOK, ...). Returns the box's full message text, empty on time-out.
+inline std::string Answer(const std::string& text, int button, DWORD process = 0, DWORD waitMs = kDefaultWaitMs) {
+    HWND box = WaitForDialogWithText(text, process, waitMs);
+    if (!box)
+        return "";
+    std::string message = ControlText(box, 0xFFFF); // the message box's static text
+    if (message.empty())
+        message = text;
+    Click(box, button);
+    return message;
+}
+
+} // namespace dialogs
