@@ -8,16 +8,18 @@
 void ScriptInterpreter::RunBlock(ScriptRun& run, const ScriptBlock& block) {
     if (run.endRequested)
         return;
-    if (run.depth >= kMaxDepth) {
-        m_engine.WriteLog("blocks nest deeper than " + std::to_string(kMaxDepth) + "; block skipped");
-        return;
-    }
     Task task;
     task.block = &block;
     Launch(run, task);
 }
 
 void ScriptInterpreter::Launch(ScriptRun& run, Task& task) {
+    // A block that calls or plays itself would otherwise recurse until the
+    // stack runs out.
+    if (run.depth >= kMaxDepth) {
+        m_engine.WriteLog("blocks nest deeper than " + std::to_string(kMaxDepth) + "; block skipped");
+        return;
+    }
     ++run.depth;
     const bool finished = Step(run, task);
     --run.depth;

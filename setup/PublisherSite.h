@@ -3,5 +3,6 @@
 
 // The address the web shortcut opens.
 const char kPublisherWebAddress[] = "https://www.example.com/ombrelith";
-// The shortcut's file name (without ".url") and description.
-const char kPublisherSiteName[] = "Ombrelith on the Web";
+// The host part of that address: the shortcut's file name (without ".url")
+// and its description.
+const char kPublisherSiteName[] = "www.example.com";

@@ -31,6 +31,38 @@ TEST_F(DemoRun, MenuThenEveryLevelInOrderThenQuit) {
     EXPECT_EQ(runs, expected);
 }
 
+// The first line of the trace holding text, or -1.
+int LineOf(const std::vector<std::string>& lines, const std::string& text) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// Level 2 starts its music and a looping ambience from its own folder; the
+// level's end stops both before level 3 runs.
+TEST_F(DemoRun, ALevelsMusicAndLoopingSoundEndWithTheLevel) {
+    testprog::Result result = RunGame("1", {{"PANORAMA_MAX_FRAMES", "3000"}});
+    ASSERT_EQ(result.exitCode, 0u);
+    std::vector<std::string> lines = testprog::ReadLines(trace);
+
+    const int music = LineOf(lines, "music play ");
+    const int ambience = LineOf(lines, "sound play ");
+    ASSERT_GE(music, 0);
+    ASSERT_GE(ambience, 0);
+    EXPECT_NE(lines[music].find("\\Level2\\music.wav\""), std::string::npos) << lines[music];
+    EXPECT_NE(lines[ambience].find("\\Level2\\ambience.wav\""), std::string::npos) << lines[ambience];
+
+    const int ambienceStop = LineOf(lines, "sound stop ");
+    const int musicStop = LineOf(lines, "music stop");
+    const int level3 = LineOf(lines, " run " + LevelRun(3));
+    ASSERT_GE(level3, 0);
+    EXPECT_GT(ambienceStop, ambience);
+    EXPECT_LT(ambienceStop, level3);
+    EXPECT_GT(musicStop, music);
+    EXPECT_LT(musicStop, level3);
+}
+
 TEST_F(DemoRun, StartLevelFromTheCommandLine) {
     testprog::Result result = RunGame("3", {{"PANORAMA_MAX_FRAMES", "3000"}});
     EXPECT_EQ(result.exitCode, 0u);

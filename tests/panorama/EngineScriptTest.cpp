@@ -282,6 +282,12 @@ TEST_F(EngineScript, ABlockThatCallsItselfStopsAtTheNestingLimit) {
     EXPECT_EQ(LogLines().back(), "blocks nest deeper than 32; block skipped");
 }
 
+TEST_F(EngineScript, AnAnimationThatPlaysItselfAtOnceStopsAtTheNestingLimit) {
+    FrameHook() = [](Engine* e) { e->EndScript(); };
+    Run("[VAR] n 0\n[INIT]\nPLAY_ANIM spin - 0\n[END]\n[ANIM] spin\nPLAY_ANIM spin - 0\nADD n 1\n[END]\n");
+    EXPECT_EQ(LogLines().back(), "blocks nest deeper than 32; block skipped");
+}
+
 TEST_F(EngineScript, WaitSuspendsTheBlockForLaterFrames) {
     std::vector<float> values;
     FrameHook() = [&](Engine* e) {

@@ -211,7 +211,7 @@ TEST_F(CopyWorkerTest, DemoInstallCopiesItsRowsAndUninstallRemovesEverything) {
     std::string desktop = ShellFolder(CSIDL_COMMON_DESKTOPDIRECTORY);
     EXPECT_EQ(s.linkPaths[kLinkDesktop], desktop + "\\Ombrelith Demo.lnk");
     EXPECT_EQ(s.linkPaths[kLinkGroup], group + "\\Ombrelith Demo.lnk");
-    EXPECT_EQ(s.linkPaths[kLinkWeb], group + "\\Ombrelith on the Web.url");
+    EXPECT_EQ(s.linkPaths[kLinkWeb], group + "\\www.example.com.url");
     EXPECT_EQ(s.linkPaths[kLinkUninstall], group + "\\Uninstall Ombrelith .lnk");
     for (int link = 0; link < kLinkCount; ++link) {
         EXPECT_TRUE(s.linkMade[link]);
