@@ -59,9 +59,9 @@ public:
 
     // Limits of the view: the yaw range and the pitch limit, in degrees.
     virtual void SetViewClip(float yaw, float pitch) = 0;
-    // The view's yaw, pitch and horizontal field of view, in degrees; null pointers are skipped.
+    // The view's yaw, pitch and horizontal field of view, in radians; null pointers are skipped.
     virtual void GetView(float* yaw, float* pitch, float* fov) = 0;
-    // Sets the view in degrees, kept within the view clip and a field of view of 1 to 179.
+    // Sets the view in radians, kept within the view clip and a field of view of 1 to 179 degrees.
     virtual void SetView(float yaw, float pitch, float fov) = 0;
 
     // Loads a TGA into cursor slot 0..63. Returns false when the file cannot be read.

@@ -7,7 +7,7 @@
 
 struct GameContext {
     uint8_t showMessages = 0;
-    float yaw = 0, pitch = 0, fov = 0; // the view as the engine reports it
+    float yaw = 0, pitch = 0, fov = 0; // the view as the engine reports it (radians)
     float musicVolume = 0, soundVolume = 0;
     int32_t filterMode = 0;
     char warp[kPathMax] = "";  // the warp to return to

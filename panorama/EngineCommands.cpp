@@ -9,8 +9,6 @@ namespace {
 
 typedef std::vector<std::string> Words;
 
-const float kRadiansPerDegree = 3.14159265358979f / 180.0f;
-
 // Word i as a number (a variable's value when it names one), or fallback when absent.
 float Arg(PanoramaEngine& e, const Words& w, size_t i, float fallback) {
     return i < w.size() ? e.Value(w[i]) : fallback;

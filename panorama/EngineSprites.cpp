@@ -1,10 +1,6 @@
 // Sprites, channels and cursor pictures.
 #include "PanoramaEngine.h"
 
-namespace {
-const float kDegreesPerRadian = 180.0f / 3.14159265358979f;
-}
-
 std::shared_ptr<const Picture> PanoramaEngine::ReadPicture(const std::string& file, const char* what) {
     auto picture = std::make_shared<Picture>();
     std::string error;

@@ -130,21 +130,22 @@ void PanoramaEngine::SetViewClip(float yaw, float pitch) {
 
 void PanoramaEngine::GetView(float* yaw, float* pitch, float* fov) {
     const View& v = m_view.Get();
+    const float out[3] = {v.yaw * kRadiansPerDegree, v.pitch * kRadiansPerDegree, v.fov * kRadiansPerDegree};
     if (yaw)
-        *yaw = v.yaw;
+        *yaw = out[0];
     if (pitch)
-        *pitch = v.pitch;
+        *pitch = out[1];
     if (fov)
-        *fov = v.fov;
-    m_trace.Call("GetView", TraceWriter::Raw{TraceWriter::Text(v.yaw) + " " + TraceWriter::Text(v.pitch) + " " +
-                                             TraceWriter::Text(v.fov)});
+        *fov = out[2];
+    m_trace.Call("GetView", TraceWriter::Raw{TraceWriter::Text(out[0]) + " " + TraceWriter::Text(out[1]) + " " +
+                                             TraceWriter::Text(out[2])});
 }
 
 void PanoramaEngine::SetView(float yaw, float pitch, float fov) {
     View v;
-    v.yaw = yaw;
-    v.pitch = pitch;
-    v.fov = fov;
+    v.yaw = yaw * kDegreesPerRadian;
+    v.pitch = pitch * kDegreesPerRadian;
+    v.fov = fov * kDegreesPerRadian;
     ChangeView(v);
     m_trace.CallVoid("SetView", yaw, pitch, fov);
 }

@@ -42,3 +42,7 @@ private:
 
 // angle reduced into 0 <= result < 360.
 float WrapDegrees(float angle);
+
+// The engine interface takes angles in radians; the view and scripts work in degrees.
+const float kDegreesPerRadian = 180.0f / 3.14159265358979f;
+const float kRadiansPerDegree = 3.14159265358979f / 180.0f;

@@ -3,6 +3,7 @@
 //
 // usage: panorama_bench [frames]
 #include "Engine.h"
+#include "PanoramaView.h"
 #include "Picture.h"
 
 #include <stdio.h>
@@ -50,7 +51,8 @@ int OnFrame(Engine* engine) {
         QueryPerformanceCounter(&g_start);
     }
     // A turning view, so that every frame renders the panorama anew.
-    engine->SetView(g_frameCount * 0.7f, 5.0f, 90.0f);
+    const float d = kRadiansPerDegree;
+    engine->SetView(g_frameCount * 0.7f * d, 5.0f * d, 90.0f * d);
     // The timed span runs from this frame's start to the end of frame g_frames.
     if (++g_frameCount >= g_frames)
         engine->EndScript();

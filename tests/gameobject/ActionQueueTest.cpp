@@ -65,10 +65,10 @@ TEST_F(ActionQueueTest, GotoWarpReadsTheNameAgainAfterTheEntryBlock) {
 TEST_F(ActionQueueTest, RestoreViewSetsTheContextsView) {
     game->context.yaw = 1.5f;
     game->context.pitch = -0.25f;
-    game->context.fov = 60.0f;
+    game->context.fov = 1.25f; // radians, as the engine reports them
     game->PushAction(kActionRestoreView);
     game->ProcessActions();
-    EXPECT_EQ(Calls("SetView"), std::vector<std::string>{"SetView 1.5 -0.25 60"});
+    EXPECT_EQ(Calls("SetView"), std::vector<std::string>{"SetView 1.5 -0.25 1.25"});
 }
 
 TEST_F(ActionQueueTest, TwoGotoWarpsInOneBlockBothGoToTheSecondName) {

@@ -10,6 +10,7 @@ namespace {
 
 const uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kYellow = 0xFFFFFF00u, kWhite = 0xFFFFFFFFu;
 const uint32_t kHalfBlue = 0x800000FFu, kMagenta = 0xFFFF00FFu;
+const float kPi = 3.14159265f, kRadian = kPi / 180; // kRadian: one degree in radians
 
 // A window procedure put in front of the engine's, as the game does.
 WNDPROC g_engineProc = nullptr;
@@ -31,6 +32,12 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     }
     return CallWindowProcA(g_engineProc, window, message, wParam, lParam);
 }
+
+// A game command that ends the block it runs in.
+int EndsBlock(Engine*, int, int, char**) {
+    return 1;
+}
+const ScriptCommand kGameCommands[] = {{"GAME_STOP", EndsBlock}, {nullptr, nullptr}};
 
 std::vector<std::string> g_hooks;
 int RecordFrameEnd(Engine* e, int, int, int) {
@@ -124,6 +131,7 @@ TEST_F(EngineFrame, LayersAreDrawnBottomUpWithLowChannelsOnTop) {
 
 TEST_F(EngineFrame, ThePanoramaFollowsTheViewAndSoDoItsZones) {
     // One degree a pixel: the column at yaw 90 is white, pitch spans +-45.
+    // A view turned a quarter turn (pi/2) shows it in the middle.
     Picture pano;
     pano.Create(360, 90, 0xFF000000u);
     for (int y = 0; y < 90; ++y)
@@ -139,7 +147,7 @@ TEST_F(EngineFrame, ThePanoramaFollowsTheViewAndSoDoItsZones) {
     FrameHook() = [&](Engine* e) {
         ++m_frames;
         if (m_frames == 1)
-            e->SetView(90.5f, 0, 90);
+            e->SetView(kPi / 2, 0, kPi / 2);
         if (m_frames == 6)
             e->SetCursorMode(1);
         float yaw, pitch, fov;
@@ -158,7 +166,7 @@ TEST_F(EngineFrame, ThePanoramaFollowsTheViewAndSoDoItsZones) {
     EXPECT_EQ(Trace("var hits"), (std::vector<std::string>{"var hits = 1"}));
     // At the right edge the view turns 3.6 degrees a frame (90 a second), until the cursor stands still.
     ASSERT_EQ(yaws.size(), 8u);
-    EXPECT_NEAR(yaws[4] - yaws[3], 3.6f, 1e-3);
+    EXPECT_NEAR(yaws[4] - yaws[3], 3.6f * kRadian, 1e-5);
     EXPECT_FLOAT_EQ(yaws[6], yaws[5]);
     EXPECT_FLOAT_EQ(yaws[7], yaws[5]);
 }
@@ -170,6 +178,7 @@ TEST_F(EngineFrame, ClicksReachZonesOnlyThroughTheGamesWindowProcedure) {
           "at 4 move 300 300\nat 5 down\nat 6 up\n"
           "at 7 move 500 50\nat 7 snapshot away.tga\n");
     Start();
+    engine->SetCommandTable(kGameCommands);
     Subclass();
     g_swallowNextPress = true;
     EndAtFrame(8);
@@ -177,8 +186,10 @@ TEST_F(EngineFrame, ClicksReachZonesOnlyThroughTheGamesWindowProcedure) {
         "[WARP] screen none.tga FLAT\n"
         "[ENTRY]\nCURSOR_LOAD 0 away.tga\nCURSOR_LOAD 1 over.tga\nCURSOR_SELECT 1 1\n[END]\n"
         "[ZONE] 1 0 0 200 200\n[CLIC]\nSET one 1\n[END]\n"
-        "[ZONE] 2 250 250 400 400\n[CLIC]\nSET two 1\n[END]\n");
+        "[ZONE] 2 250 250 400 400\n[CLIC]\nSET two 1\nGAME_STOP\nSET two 2\n[END]\n");
     EXPECT_TRUE(Trace("var one").empty());
+    // The game command's 1 ends the click block: its last line does not run.
+    EXPECT_EQ(Trace("game "), (std::vector<std::string>{"game GAME_STOP = 1"}));
     EXPECT_EQ(Trace("var two"), (std::vector<std::string>{"var two = 1"}));
     // The game's procedure reads the new position from the engine when the move arrives.
     EXPECT_EQ(g_messages, (std::vector<std::string>{"move 100 100", "swallowed", "move 300 300", "move 500 50"}));
@@ -236,20 +247,19 @@ TEST_F(EngineFrame, TheFrameEndHookFollowsTheDrawing) {
 }
 
 TEST_F(EngineFrame, WarpSpritesAreSetInRadians) {
-    const float pi = 3.14159265f;
     struct {
         float yaw, pitch;
         int x, y;
     } const cases[] = {
-        {pi / 2, 0, 320, 240},                   // where the view looks
-        {pi / 2 + pi / 8, -pi / 16, 480, 320},   // 22.5 right, 11.25 down at 640/90 pixels a degree
+        {kPi / 2, 0, 320, 240},                   // where the view looks
+        {kPi / 2 + kPi / 8, -kPi / 16, 480, 320}, // 22.5 right, 11.25 down at 640/90 pixels a degree
     };
     WritePicture("pano.tga", 360, 90, 0xFF000000u);
     WritePicture("dot.tga", 3, 3, kGreen);
     Input("at 1 snapshot shot.tga\n");
     Start();
     FrameHook() = [&](Engine* e) {
-        e->SetView(90, 0, 90);
+        e->SetView(kPi / 2, 0, kPi / 2);
         ASSERT_TRUE(e->LoadSprite("dot", (folder + "\\dot.tga").c_str(), -1, -1, -1));
         for (int i = 0; i < 2; ++i)
             EXPECT_TRUE(e->SetWarpSprite(i, "dot", cases[i].yaw, cases[i].pitch, 0, 0, 0, 25));
@@ -329,17 +339,24 @@ TEST_F(EngineFrame, WheelMessagesLeaveTheCursorWhereItIs) {
     EXPECT_EQ(y, 240);
 }
 
-TEST_F(EngineFrame, TheViewClipLimitsThePitch) {
+TEST_F(EngineFrame, TheViewIsInRadiansWithinAClipInDegrees) {
     Start();
     engine->SetViewClip(360, 80);
+    // In degrees here; the engine is given and gives back radians.
     const struct {
-        float pitch, kept;
-    } cases[] = {{85, 80}, {-100, -80}, {30, 30}, {-80, -80}};
+        float yaw, pitch, fov, keptYaw, keptPitch, keptFov;
+    } cases[] = {
+        {10, 30, 60, 10, 30, 60}, // a view within the clip comes back as it was set
+        {10, 85, 90, 10, 80, 90}, {10, -100, 90, 10, -80, 90}, {10, -80, 90, 10, -80, 90},
+        {-90, 0, 90, 270, 0, 90}, // yaw goes round the full turn
+        {10, 0, 200, 10, 0, 179}, // the field of view stays below 180 degrees
+    };
     for (const auto& c : cases) {
-        engine->SetView(10, c.pitch, 90);
+        engine->SetView(c.yaw * kRadian, c.pitch * kRadian, c.fov * kRadian);
         float yaw = 0, pitch = 0, fov = 0;
         engine->GetView(&yaw, &pitch, &fov);
-        EXPECT_EQ(pitch, c.kept) << c.pitch;
-        EXPECT_EQ(yaw, 10);
+        EXPECT_NEAR(yaw, c.keptYaw * kRadian, 1e-5) << c.yaw;
+        EXPECT_NEAR(pitch, c.keptPitch * kRadian, 1e-5) << c.pitch;
+        EXPECT_NEAR(fov, c.keptFov * kRadian, 1e-5) << c.fov;
     }
 }

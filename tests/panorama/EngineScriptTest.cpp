@@ -231,7 +231,7 @@ TEST_F(EngineScript, GotoWarpRunsTheEntryBlockAndGoBackRestoresTheView) {
     bool backFromFirst = true, unknownWarp = true;
     FrameHook() = [&](Engine* e) {
         backFromFirst = e->GoBack();
-        e->SetView(33, 12, 60);
+        e->SetView(0.5f, 0.25f, 1.0f); // radians
         EXPECT_TRUE(e->GotoWarp("closet"));
         entered = Var(e, "visits");
         e->GetView(&yaw, &pitch, &fov);
@@ -251,9 +251,9 @@ TEST_F(EngineScript, GotoWarpRunsTheEntryBlockAndGoBackRestoresTheView) {
     EXPECT_FALSE(backFromFirst);
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(afterBack, 1); // going back runs no entry block
-    EXPECT_EQ(yaw, 33);
-    EXPECT_EQ(pitch, 12);
-    EXPECT_EQ(fov, 60);
+    EXPECT_NEAR(yaw, 0.5f, 1e-6);
+    EXPECT_NEAR(pitch, 0.25f, 1e-6);
+    EXPECT_NEAR(fov, 1.0f, 1e-6);
     EXPECT_FALSE(unknownWarp);
     EXPECT_EQ(LogLines().back(), "! GotoWarp: the script declares no warp attic");
     EXPECT_EQ(Trace("warp \""), (std::vector<std::string>{"warp \"hall\"", "warp \"closet\"", "warp \"hall\""}));

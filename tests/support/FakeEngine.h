@@ -26,7 +26,7 @@ public:
     int16_t mouseX = 0, mouseY = 0;
     uint32_t buttons = 0;
     uint32_t ticks = 0;
-    float yaw = 0, pitch = 0, fov = 90;
+    float yaw = 0, pitch = 0, fov = 1.5707964f; // the view in radians, as the engine reports it
     bool ended = false;
     // What RunScript does (the default records the call and returns 0).
     std::function<int(const char*, const char*)> onRunScript;
