@@ -3,6 +3,7 @@
 #include "CopyWorker.h"
 #include "MessageBoxes.h"
 #include "SetupGlobals.h"
+#include "WaitDispatching.h"
 
 #include <process.h>
 
@@ -29,4 +30,9 @@ int PauseCopyThread(int silent, int suspend) {
     if (!silent)
         ShowSetupError(suspend ? "'SuspendThread' failed" : "'ResumeThread' failed", code);
     return suspend ? -1 : -2;
+}
+
+void WaitForCopyThread() {
+    if (g_copyThread && !g_copyPaused)
+        WaitDispatching(g_copyThread);
 }

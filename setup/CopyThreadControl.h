@@ -10,3 +10,7 @@ bool StartCopyThread(int silent);
 // Suspends (suspend nonzero) or resumes the worker. 0; -3 when no worker was
 // started; -1 / -2 when suspending / resuming fails, after a box unless silent.
 int PauseCopyThread(int silent, int suspend);
+
+// Waits, dispatching, until the worker has ended; returns at once when none
+// was started or it is still suspended (it could never end).
+void WaitForCopyThread();

@@ -6,7 +6,6 @@
 #include "MessageLoop.h"
 #include "SetupGlobals.h"
 #include "Uninstall.h"
-#include "WaitDispatching.h"
 #include "resource.h"
 
 namespace {
@@ -55,8 +54,10 @@ void RunExitSequence(HWND dialog, InstallState& state, bool exitButton) {
     // Before the worker started nothing was copied: a rollback would only
     // delete what the chosen folder held before.
     if (g_copyThread) {
+        // When resuming failed (its box said so) the worker stays held:
+        // the rollback goes on without waiting for it.
         ResumeIfPaused(silent);
-        WaitDispatching(g_copyThread);
+        WaitForCopyThread();
         Uninstall(1);
         if (g_copyFailed)
             RollBackFailure(dialog);

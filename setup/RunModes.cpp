@@ -1,6 +1,7 @@
 #include "RunModes.h"
 
 #include "CommandLine.h"
+#include "CopyThreadControl.h"
 #include "HistoryFile.h"
 #include "LauncherDialog.h"
 #include "LicenceDialog.h"
@@ -9,7 +10,6 @@
 #include "SetupDialog.h"
 #include "SetupGlobals.h"
 #include "Uninstall.h"
-#include "WaitDispatching.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -21,8 +21,7 @@ void RunDialog(Dialog& dialog) {
     if (dialog.Create()) {
         RunMessageLoop();
         // The worker may still be writing its records; it updates this dialog.
-        if (g_copyThread)
-            WaitDispatching(g_copyThread);
+        WaitForCopyThread();
     }
     if (g_mainDialog)
         DestroyWindow(g_mainDialog);

@@ -38,14 +38,21 @@ protected:
         std::ofstream(input) << events;
     }
 
-    testprog::Result RunGame(const std::string& args, std::map<std::string, std::string> env) {
+    // Starts game.exe headless on the copy, with the trace, the timed input
+    // and 400 frames unless env says otherwise.
+    testprog::Process StartGame(const std::string& args, std::map<std::string, std::string> env) {
         env["PANORAMA_HEADLESS"] = "1";
         env["PANORAMA_TRACE"] = trace;
         if (!input.empty())
             env["PANORAMA_INPUT"] = input;
         if (!env.count("PANORAMA_MAX_FRAMES"))
             env["PANORAMA_MAX_FRAMES"] = "400";
-        return testprog::Run(testprog::BuiltProgram("game.exe"), args, demo.string(), env);
+        return testprog::Start(testprog::BuiltProgram("game.exe"), args, demo.string(), env);
+    }
+
+    testprog::Result RunGame(const std::string& args, std::map<std::string, std::string> env) {
+        testprog::Process game = StartGame(args, env);
+        return testprog::Wait(game);
     }
 
     std::filesystem::path demo;

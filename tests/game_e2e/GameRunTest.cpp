@@ -1,4 +1,5 @@
 #include "DemoRun.h"
+#include "DialogDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,22 @@ TEST_F(DemoRun, ClosingTheWindowDuringTheLogosQuits) {
     std::vector<std::string> lines = testprog::ReadLines(trace);
     EXPECT_FALSE(testprog::Grep(lines, "call Shutdown").empty());
     EXPECT_EQ(testprog::Grep(lines, " run ").size(), 1u) << "no script may run after the close";
+}
+
+// The engine's window carries the game's title, and a close request sent to it
+// from outside reaches the game (through its window procedure), which quits.
+TEST_F(DemoRun, TheTitledWindowClosesTheGame) {
+    // Far more frames than the wait: only our close can end the run.
+    testprog::Process game = StartGame("", {{"PANORAMA_MAX_FRAMES", "100000000"}});
+    ASSERT_NE(nullptr, game.handle);
+    HWND window = dialogs::WaitForProcessWindow("Ombrelith Demo", game.id);
+    EXPECT_NE(nullptr, window);
+    if (window)
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    testprog::Result result = testprog::Wait(game, 30000);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_FALSE(testprog::Grep(testprog::ReadLines(trace), "call Shutdown").empty());
 }
 
 // The frame number that begins the first trace line holding text; -1 when none does.

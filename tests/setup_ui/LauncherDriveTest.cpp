@@ -57,6 +57,15 @@ TEST_F(SetupDriveTest, UninstallCommandAsksThenRemovesSilently) {
     ExpectNothingInstalled();
 }
 
+TEST_F(SetupDriveTest, UninstallCommandWithoutAskRemovesSilentlyAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(InstallThroughDialog());
+    Start("/u /s");
+    // The run's first box is the final one: no question, no count of removed files.
+    EXPECT_EQ("Uninstallation finished", dialogs::Answer("Uninstallation finished", IDOK, process.id));
+    ASSERT_TRUE(Ended());
+    ExpectNothingInstalled();
+}
+
 TEST_F(SetupDriveTest, UninstallWithoutAnInstallEndsWithoutAWindow) {
     // Any window would hold the run until the time-out.
     Start("U");

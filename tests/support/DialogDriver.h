@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string.h>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,36 @@ inline HWND WaitForWindow(const char* title, DWORD waitMs = kDefaultWaitMs) {
         HWND found = FindWindowA(nullptr, title);
         if (found && IsWindowVisible(found))
             return found;
+        Sleep(50);
+    } while (GetTickCount() - start < waitMs);
+    return nullptr;
+}
+
+// Waits for a top-level window of process with exactly this title, shown or
+// hidden (a headless engine never shows its window); null on time-out.
+inline HWND WaitForProcessWindow(const char* title, DWORD process, DWORD waitMs = kDefaultWaitMs) {
+    struct Search {
+        const char* title;
+        DWORD process;
+        HWND found;
+    } search = {title, process, nullptr};
+    DWORD start = GetTickCount();
+    do {
+        EnumWindows(
+            [](HWND window, LPARAM param) -> BOOL {
+                Search* s = reinterpret_cast<Search*>(param);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                char text[256] = "";
+                // GetWindowText reads another process's title without waiting on its thread.
+                if (owner != s->process || !GetWindowTextA(window, text, sizeof text) || strcmp(text, s->title) != 0)
+                    return TRUE;
+                s->found = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            return search.found;
         Sleep(50);
     } while (GetTickCount() - start < waitMs);
     return nullptr;
