@@ -8,9 +8,18 @@
 #include <process.h>
 
 volatile int g_copyPaused = 0;
+HANDLE g_copyGate = nullptr;
 
 bool StartCopyThread(int silent) {
     g_workerSilent = silent;
+    if (!g_copyGate)
+        g_copyGate = CreateEventA(nullptr, TRUE, TRUE, nullptr);
+    if (!g_copyGate) {
+        DWORD code = GetLastError();
+        if (!silent)
+            ShowSetupError("'CreateEvent' failed", code);
+        return false;
+    }
     g_copyThread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, CopyThreadProc, nullptr, 0, nullptr));
     if (g_copyThread)
         return true;
@@ -23,13 +32,17 @@ bool StartCopyThread(int silent) {
 int PauseCopyThread(int silent, int suspend) {
     if (!g_copyThread)
         return -3;
-    DWORD result = suspend ? SuspendThread(g_copyThread) : ResumeThread(g_copyThread);
-    if (result != static_cast<DWORD>(-1))
+    if (suspend ? ResetEvent(g_copyGate) : SetEvent(g_copyGate))
         return 0;
     DWORD code = GetLastError();
     if (!silent)
-        ShowSetupError(suspend ? "'SuspendThread' failed" : "'ResumeThread' failed", code);
+        ShowSetupError(suspend ? "'ResetEvent' failed" : "'SetEvent' failed", code);
     return suspend ? -1 : -2;
+}
+
+void WaitWhileHeld() {
+    if (g_copyGate)
+        WaitForSingleObject(g_copyGate, INFINITE);
 }
 
 void WaitForCopyThread() {

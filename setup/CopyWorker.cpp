@@ -1,5 +1,6 @@
 #include "CopyWorker.h"
 
+#include "CopyThreadControl.h"
 #include "FileOps.h"
 #include "GameIni.h"
 #include "HistoryFile.h"
@@ -160,6 +161,7 @@ bool FinishCopy(int silent, char (&status)[MAX_PATH]) {
     SetStatus(IDC_COPY_FRAME, text);
     EnableControl(IDC_SHOW_README, TRUE);
 
+    WaitWhileHeld();
     if (!g_abortCopy) {
         EnableControl(IDOK, FALSE);
         if (!MakeShortcuts(silent))
@@ -182,6 +184,7 @@ bool CopyRows(int silent, int total, char (&status)[MAX_PATH]) {
     state.currentFile = -1;
     for (;;) {
         ++state.currentFile;
+        WaitWhileHeld();
         if (state.currentFile >= static_cast<int32_t>(state.files.size()) || g_abortCopy)
             break;
         const FileEntry& row = state.files[state.currentFile];

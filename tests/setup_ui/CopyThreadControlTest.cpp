@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 namespace {
+// A worker that counts, stopping where it is held.
 DWORD WINAPI Counter(void* count) {
     for (;;) {
+        WaitWhileHeld();
         InterlockedIncrement(static_cast<volatile LONG*>(count));
         Sleep(1);
     }
@@ -14,7 +16,12 @@ DWORD WINAPI Counter(void* count) {
 
 class CopyThreadControlTest : public ::testing::Test {
 protected:
-    void TearDown() override { g_copyThread = nullptr; }
+    void TearDown() override {
+        g_copyThread = nullptr;
+        if (g_copyGate)
+            CloseHandle(g_copyGate);
+        g_copyGate = nullptr;
+    }
     setuptest::BoxRecorder boxes;
 };
 
@@ -25,8 +32,9 @@ TEST_F(CopyThreadControlTest, NoWorkerStarted) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-TEST_F(CopyThreadControlTest, SuspendHoldsTheThreadUntilResumed) {
+TEST_F(CopyThreadControlTest, AHeldWorkerStopsAtItsNextSafePointUntilReleased) {
     volatile LONG count = 0;
+    g_copyGate = CreateEventA(nullptr, TRUE, TRUE, nullptr);
     HANDLE thread = CreateThread(nullptr, 0, Counter, const_cast<LONG*>(&count), 0, nullptr);
     g_copyThread = thread;
     Sleep(50);
@@ -43,13 +51,14 @@ TEST_F(CopyThreadControlTest, SuspendHoldsTheThreadUntilResumed) {
 }
 
 TEST_F(CopyThreadControlTest, FailuresShowTheirBoxUnlessSilent) {
-    // An event is no thread: both calls fail.
-    HANDLE notAThread = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    g_copyThread = notAThread;
+    // A mutex is no event: holding and releasing through it both fail.
+    HANDLE worker = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    g_copyThread = worker;
+    g_copyGate = CreateMutexA(nullptr, FALSE, nullptr);
     struct Case {
         int silent, suspend, result;
         const char* text;
-    } cases[] = {{0, 1, -1, "'SuspendThread' failed"}, {0, 0, -2, "'ResumeThread' failed"},
+    } cases[] = {{0, 1, -1, "'ResetEvent' failed"}, {0, 0, -2, "'SetEvent' failed"},
                  {1, 1, -1, nullptr},                  {1, 0, -2, nullptr}};
     for (const Case& c : cases) {
         boxes.Clear();
@@ -61,6 +70,6 @@ TEST_F(CopyThreadControlTest, FailuresShowTheirBoxUnlessSilent) {
         ASSERT_EQ(1u, boxes.Boxes().size());
         EXPECT_EQ(0u, boxes.Boxes()[0].text.find(c.text)) << boxes.Boxes()[0].text;
     }
-    CloseHandle(notAThread);
+    CloseHandle(worker);
 }
 } // namespace

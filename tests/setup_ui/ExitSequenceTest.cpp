@@ -13,7 +13,7 @@ DWORD WINAPI ExitWithExitButton(void*) {
     return 0;
 }
 
-// Yes to the stop question while the worker is held and cannot be resumed:
+// Yes to the stop question while the worker is held and cannot be released:
 // the sequence must not wait for a thread that never runs again.
 TEST(ExitSequenceTest, YesWithAWorkerThatCannotResumeRollsBackWithoutWaiting) {
     setuptest::BoxRecorder boxes;
@@ -21,9 +21,12 @@ TEST(ExitSequenceTest, YesWithAWorkerThatCannotResumeRollsBackWithoutWaiting) {
     setuptest::ResetRecords();
     // Nothing there: the rollback finds nothing to remove.
     g_installState.installFolder = setuptest::WinPath(setuptest::WorkFolder("exit-held")) + "\\";
-    // An event is no thread, so resuming it fails, and it is never signalled.
+    // The worker's handle is never signalled, and a mutex for a gate cannot
+    // be opened again.
     HANDLE heldWorker = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE badGate = CreateMutexA(nullptr, FALSE, nullptr);
     g_copyThread = heldWorker;
+    g_copyGate = badGate;
     g_copyPaused = 1;
     g_silent = 0;
 
@@ -32,15 +35,17 @@ TEST(ExitSequenceTest, YesWithAWorkerThatCannotResumeRollsBackWithoutWaiting) {
     EXPECT_TRUE(ended) << "the exit sequence waits on the held worker";
     const std::string texts = boxes.Texts();
     EXPECT_NE(std::string::npos, texts.find(MessageText(kMsgTerminate))) << texts;
-    EXPECT_NE(std::string::npos, texts.find("'ResumeThread' failed")) << texts;
+    EXPECT_NE(std::string::npos, texts.find("'SetEvent' failed")) << texts;
     EXPECT_EQ(1, g_abortCopy);
 
     g_copyThread = nullptr;
+    g_copyGate = nullptr;
     g_copyPaused = 0;
     // A sequence still waiting keeps using both handles.
     if (ended) {
         CloseHandle(sequence);
         CloseHandle(heldWorker);
+        CloseHandle(badGate);
     }
 }
 } // namespace

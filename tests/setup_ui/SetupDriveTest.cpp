@@ -162,35 +162,37 @@ TEST_F(SetupDriveTest, FolderChooserGivesTheFolderOfItsOk) {
 }
 
 TEST_F(SetupDriveTest, ExitWhileCopyingHoldsTheWorkerAndYesRollsBack) {
-    // A source file held open stops the worker in its copy-failure box, so
-    // that Exit comes while it copies.
-    const std::string held = Source() + "data\\b_back.tga";
-    HANDLE lock = CreateFileA(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, lock);
+    // Two source files held open stop the worker in a copy-failure box each,
+    // so that Exit comes while it copies.
+    auto hold = [](const std::string& path) {
+        return CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    };
+    HANDLE first = hold(Source() + "data\\b_back.tga");
+    HANDLE second = hold(Source() + "data\\b_back3.tga");
+    ASSERT_NE(INVALID_HANDLE_VALUE, first);
+    ASSERT_NE(INVALID_HANDLE_VALUE, second);
     Start();
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     ChooseUpToConfirmation(dialog, InstallFolder());
     dialogs::Click(dialog, IDC_START_CONTINUE);
     ASSERT_TRUE(Answer("Confirm start of copying files", IDYES));
-    HWND copyBox = dialogs::WaitForDialogWithText("Copy file for", process.id);
+    HWND copyBox = dialogs::WaitForDialogWithText("b_back.tga' to", process.id);
     ASSERT_NE(nullptr, copyBox);
-    CloseHandle(lock);
+    CloseHandle(first);
 
-    auto workerAnswers = [&]() {
-        DWORD_PTR result;
-        return SendMessageTimeoutA(copyBox, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result) != 0;
-    };
-    ASSERT_TRUE(workerAnswers());
-    // The question is looked for on the dialog's thread only: asking the
-    // suspended worker's box for its texts would wait out time-outs.
+    // While the question is open the worker, its box answered, copies no
+    // further row: it would reach the second held file at once.
     dialogs::Click(dialog, IDOK);
     HWND question = WaitForBoxOnThreadOf(dialog, "Terminate?");
     ASSERT_NE(nullptr, question);
-    EXPECT_FALSE(workerAnswers()) << "the worker is suspended while the question is open";
+    dialogs::Click(copyBox, IDOK);
+    EXPECT_EQ(nullptr, dialogs::WaitForDialogWithText("b_back3.tga' to", process.id, 1000))
+        << "the worker went on while the question was open";
     dialogs::Click(question, IDNO);
-    Sleep(200);
-    EXPECT_TRUE(workerAnswers()) << "No resumes the worker";
+    copyBox = dialogs::WaitForDialogWithText("b_back3.tga' to", process.id);
+    ASSERT_NE(nullptr, copyBox) << "No lets the worker go on";
+    CloseHandle(second);
     EXPECT_EQ("Exit", dialogs::ControlText(dialog, IDOK));
 
     dialogs::Click(dialog, IDOK);
@@ -204,8 +206,8 @@ TEST_F(SetupDriveTest, ExitWhileCopyingHoldsTheWorkerAndYesRollsBack) {
     EXPECT_EQ(nullptr, question) << "asked again while stopping";
     if (question)
         PostMessageA(question, WM_COMMAND, IDNO, 0);
-    // The worker goes on once its box is answered.
-    ASSERT_TRUE(Answer("Copy file for", IDOK));
+    // The worker stops once its box is answered.
+    dialogs::Click(copyBox, IDOK);
     ASSERT_TRUE(Ended());
     ExpectNothingInstalled();
 }
