@@ -39,6 +39,8 @@ TEST_F(CopyThreadControlTest, AHeldWorkerStopsAtItsNextSafePointUntilReleased) {
     g_copyThread = thread;
     Sleep(50);
     ASSERT_EQ(0, PauseCopyThread(0, 1));
+    // A step already past its safe point still ends.
+    Sleep(30);
     LONG held = count;
     Sleep(100);
     EXPECT_EQ(held, count);
