@@ -95,13 +95,7 @@ inline std::vector<std::string> ComboEntries(HWND dialog, int id) {
 
 // Waits until a control shows text; false on time-out.
 inline bool WaitForControlText(HWND dialog, int id, const std::string& text, DWORD waitMs = 60000) {
-    DWORD start = GetTickCount();
-    do {
-        if (dialogs::ControlText(dialog, id) == text)
-            return true;
-        Sleep(50);
-    } while (GetTickCount() - start < waitMs);
-    return false;
+    return dialogs::PollFor([&] { return dialogs::ControlText(dialog, id) == text; }, waitMs);
 }
 
 // Waits for a box with this message made by the thread of dialog; null on time-out.
@@ -112,24 +106,22 @@ inline HWND WaitForBoxOnThreadOf(HWND dialog, const std::string& message, DWORD 
         HWND found;
     } search = {dialog, message, nullptr};
     DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
-    DWORD start = GetTickCount();
-    do {
-        EnumThreadWindows(
-            thread,
-            [](HWND window, LPARAM param) -> BOOL {
-                Search* s = reinterpret_cast<Search*>(param);
-                if (window == s->dialog || !IsWindowVisible(window) ||
-                    dialogs::ControlText(window, 0xFFFF) != s->message)
-                    return TRUE;
-                s->found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.found)
+    return dialogs::PollFor(
+        [&]() -> HWND {
+            EnumThreadWindows(
+                thread,
+                [](HWND window, LPARAM param) -> BOOL {
+                    Search* s = reinterpret_cast<Search*>(param);
+                    if (window == s->dialog || !IsWindowVisible(window) ||
+                        dialogs::ControlText(window, 0xFFFF) != s->message)
+                        return TRUE;
+                    s->found = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&search));
             return search.found;
-        Sleep(50);
-    } while (GetTickCount() - start < waitMs);
-    return nullptr;
+        },
+        waitMs);
 }
 
 // A disc folder in the test's working folder, the install folder below it,
@@ -249,13 +241,7 @@ protected:
     }
 
     static bool WaitEnabled(HWND dialog, int id, DWORD waitMs = 10000) {
-        DWORD start = GetTickCount();
-        do {
-            if (dialogs::IsEnabled(dialog, id))
-                return true;
-            Sleep(20);
-        } while (GetTickCount() - start < waitMs);
-        return false;
+        return dialogs::PollFor([&] { return dialogs::IsEnabled(dialog, id); }, waitMs);
     }
 
     // Nothing of an install is left: no key, shortcuts, group or folders.

@@ -16,16 +16,27 @@ namespace dialogs {
 
 const DWORD kDefaultWaitMs = 20000;
 
+// Calls probe every 50 ms until it gives a true value or waitMs have passed;
+// that value, or the last (false) one on time-out.
+template <class Probe>
+auto PollFor(Probe probe, DWORD waitMs = kDefaultWaitMs) -> decltype(probe()) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        auto result = probe();
+        if (result || GetTickCount() - start >= waitMs)
+            return result;
+        Sleep(50);
+    }
+}
+
 // Waits for a visible top-level window with exactly this title; null on time-out.
 inline HWND WaitForWindow(const char* title, DWORD waitMs = kDefaultWaitMs) {
-    DWORD start = GetTickCount();
-    do {
-        HWND found = FindWindowA(nullptr, title);
-        if (found && IsWindowVisible(found))
-            return found;
-        Sleep(50);
-    } while (GetTickCount() - start < waitMs);
-    return nullptr;
+    return PollFor(
+        [&]() -> HWND {
+            HWND found = FindWindowA(nullptr, title);
+            return found && IsWindowVisible(found) ? found : nullptr;
+        },
+        waitMs);
 }
 
 // Waits for a top-level window of process with exactly this title, shown or
@@ -36,37 +47,30 @@ inline HWND WaitForProcessWindow(const char* title, DWORD process, DWORD waitMs 
         DWORD process;
         HWND found;
     } search = {title, process, nullptr};
-    DWORD start = GetTickCount();
-    do {
-        EnumWindows(
-            [](HWND window, LPARAM param) -> BOOL {
-                Search* s = reinterpret_cast<Search*>(param);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                char text[256] = "";
-                // GetWindowText reads another process's title without waiting on its thread.
-                if (owner != s->process || !GetWindowTextA(window, text, sizeof text) || strcmp(text, s->title) != 0)
-                    return TRUE;
-                s->found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (search.found)
+    return PollFor(
+        [&]() -> HWND {
+            EnumWindows(
+                [](HWND window, LPARAM param) -> BOOL {
+                    Search* s = reinterpret_cast<Search*>(param);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(window, &owner);
+                    char text[256] = "";
+                    // GetWindowText reads another process's title without waiting on its thread.
+                    if (owner != s->process || !GetWindowTextA(window, text, sizeof text) ||
+                        strcmp(text, s->title) != 0)
+                        return TRUE;
+                    s->found = window;
+                    return FALSE;
+                },
+                reinterpret_cast<LPARAM>(&search));
             return search.found;
-        Sleep(50);
-    } while (GetTickCount() - start < waitMs);
-    return nullptr;
+        },
+        waitMs);
 }
 
 // Waits until no top-level window has this title; false on time-out.
 inline bool WaitForWindowGone(const char* title, DWORD waitMs = kDefaultWaitMs) {
-    DWORD start = GetTickCount();
-    do {
-        if (!FindWindowA(nullptr, title))
-            return true;
-        Sleep(50);
-    } while (GetTickCount() - start < waitMs);
-    return false;
+    return PollFor([&] { return !FindWindowA(nullptr, title); }, waitMs);
 }
 
 // The text of a window or control.
@@ -119,15 +123,13 @@ inline BOOL CALLBACK TopWindowHasText(HWND window, LPARAM param) {
 // Waits for a visible dialog (a message box among them) one of whose visible
 // controls shows text (a substring); process 0 accepts any process. Null on time-out.
 inline HWND WaitForDialogWithText(const std::string& text, DWORD process = 0, DWORD waitMs = kDefaultWaitMs) {
-    DWORD start = GetTickCount();
-    do {
-        detail::BoxSearch search = {text, process, nullptr};
-        EnumWindows(detail::TopWindowHasText, reinterpret_cast<LPARAM>(&search));
-        if (search.found)
+    return PollFor(
+        [&]() -> HWND {
+            detail::BoxSearch search = {text, process, nullptr};
+            EnumWindows(detail::TopWindowHasText, reinterpret_cast<LPARAM>(&search));
             return search.found;
-        Sleep(50);
-    } while (GetTickCount() - start < waitMs);
-    return nullptr;
+        },
+        waitMs);
 }
 
 // Presses a dialog's button as a click would (the dialog gets WM_COMMAND
