@@ -100,28 +100,11 @@ inline bool WaitForControlText(HWND dialog, int id, const std::string& text, DWO
 
 // Waits for a box with this message made by the thread of dialog; null on time-out.
 inline HWND WaitForBoxOnThreadOf(HWND dialog, const std::string& message, DWORD waitMs = 20000) {
-    struct Search {
-        HWND dialog;
-        std::string message;
-        HWND found;
-    } search = {dialog, message, nullptr};
+    auto matches = [&](HWND window) {
+        return window != dialog && IsWindowVisible(window) && dialogs::ControlText(window, 0xFFFF) == message;
+    };
     DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
-    return dialogs::PollFor(
-        [&]() -> HWND {
-            EnumThreadWindows(
-                thread,
-                [](HWND window, LPARAM param) -> BOOL {
-                    Search* s = reinterpret_cast<Search*>(param);
-                    if (window == s->dialog || !IsWindowVisible(window) ||
-                        dialogs::ControlText(window, 0xFFFF) != s->message)
-                        return TRUE;
-                    s->found = window;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            return search.found;
-        },
-        waitMs);
+    return dialogs::PollFor([&] { return dialogs::FirstWindow(matches, thread); }, waitMs);
 }
 
 // A disc folder in the test's working folder, the install folder below it,

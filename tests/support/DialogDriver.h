@@ -39,33 +39,39 @@ inline HWND WaitForWindow(const char* title, DWORD waitMs = kDefaultWaitMs) {
         waitMs);
 }
 
+// The first top-level window (or window of thread, when not 0) for which
+// match(window) is true; null when there is none.
+template <class Match>
+HWND FirstWindow(Match match, DWORD thread = 0) {
+    struct Search {
+        Match* match;
+        HWND found;
+    } search = {&match, nullptr};
+    WNDENUMPROC each = [](HWND window, LPARAM param) -> BOOL {
+        Search* s = reinterpret_cast<Search*>(param);
+        if (!(*s->match)(window))
+            return TRUE;
+        s->found = window;
+        return FALSE;
+    };
+    if (thread)
+        EnumThreadWindows(thread, each, reinterpret_cast<LPARAM>(&search));
+    else
+        EnumWindows(each, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // Waits for a top-level window of process with exactly this title, shown or
 // hidden (a headless engine never shows its window); null on time-out.
 inline HWND WaitForProcessWindow(const char* title, DWORD process, DWORD waitMs = kDefaultWaitMs) {
-    struct Search {
-        const char* title;
-        DWORD process;
-        HWND found;
-    } search = {title, process, nullptr};
-    return PollFor(
-        [&]() -> HWND {
-            EnumWindows(
-                [](HWND window, LPARAM param) -> BOOL {
-                    Search* s = reinterpret_cast<Search*>(param);
-                    DWORD owner = 0;
-                    GetWindowThreadProcessId(window, &owner);
-                    char text[256] = "";
-                    // GetWindowText reads another process's title without waiting on its thread.
-                    if (owner != s->process || !GetWindowTextA(window, text, sizeof text) ||
-                        strcmp(text, s->title) != 0)
-                        return TRUE;
-                    s->found = window;
-                    return FALSE;
-                },
-                reinterpret_cast<LPARAM>(&search));
-            return search.found;
-        },
-        waitMs);
+    auto matches = [&](HWND window) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char text[256] = "";
+        // GetWindowText reads another process's title without waiting on its thread.
+        return owner == process && GetWindowTextA(window, text, sizeof text) && strcmp(text, title) == 0;
+    };
+    return PollFor([&] { return FirstWindow(matches); }, waitMs);
 }
 
 // Waits until no top-level window has this title; false on time-out.
