@@ -54,7 +54,7 @@ void RunExitSequence(HWND dialog, InstallState& state, bool exitButton) {
     // Before the worker started nothing was copied: a rollback would only
     // delete what the chosen folder held before.
     if (g_copyThread) {
-        // When resuming failed (its box said so) the worker stays held:
+        // When releasing failed (its box said so) the worker stays held:
         // the rollback goes on without waiting for it.
         ResumeIfPaused(silent);
         WaitForCopyThread();

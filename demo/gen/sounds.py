@@ -1,6 +1,6 @@
 """The level sounds that scripts play by name: Level2's music and its ambience.
 
-The music is a slow two-note phrase, the ambience a low hum meant to loop.
+The music is a steady middle-C tone, the ambience a quieter low hum meant to loop.
 """
 import os
 
