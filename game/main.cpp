@@ -1,13 +1,13 @@
 // The game's entry point: start-up, the game, shut-down.
 #include <windows.h>
 
-#include "Config.h"
-#include "DataPaths.h"
+#include "config/Config.h"
+#include "config/DataPaths.h"
 #include "EnumDrives.h"
 #include "Engine.h"
-#include "Game.h"
-#include "Language.h"
-#include "Startup.h"
+#include "core/Game.h"
+#include "config/Language.h"
+#include "core/Startup.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     InitializeCriticalSection(&g_driveListLock);

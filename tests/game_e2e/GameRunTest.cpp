@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "Image.h"
+#include "gfx/Image.h"
 
 namespace {
 

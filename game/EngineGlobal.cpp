@@ -1,3 +1,0 @@
-#include "EngineGlobal.h"
-
-Engine* g_engine = nullptr;

@@ -1,3 +1,0 @@
-#include "GameContext.h"
-
-uint8_t g_loadPending = 0;

@@ -1,3 +1,0 @@
-#include "InventoryScreen.h"
-
-InventoryScreen::InventoryScreen() : Screen(15, "Inventory.vr") {}

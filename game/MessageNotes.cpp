@@ -1,3 +1,0 @@
-#include "MessageNotes.h"
-
-void (*g_messageNoteHook)(int row) = nullptr;

@@ -1,3 +1,0 @@
-#include "PopupTexts.h"
-
-TextTable g_popupTexts("&", "//");

@@ -1,0 +1,3 @@
+#include "core/EngineGlobal.h"
+
+Engine* g_engine = nullptr;

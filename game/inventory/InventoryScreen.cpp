@@ -1,0 +1,3 @@
+#include "inventory/InventoryScreen.h"
+
+InventoryScreen::InventoryScreen() : Screen(15, "Inventory.vr") {}

@@ -1,0 +1,3 @@
+#include "notes/MessageNotes.h"
+
+void (*g_messageNoteHook)(int row) = nullptr;

@@ -1,0 +1,3 @@
+#include "save/GameContext.h"
+
+uint8_t g_loadPending = 0;

@@ -1,0 +1,3 @@
+#include "ui/PopupTexts.h"
+
+TextTable g_popupTexts("&", "//");
