@@ -85,6 +85,9 @@ public:
     // Pops the cursor state and hands it to the engine; nothing when none is pushed.
     void PopCursorState();
 
+    // The controls' on-hover callback: cursor number 1 becomes the normal cursor.
+    void DefaultHoverCallback();
+
     // Set while a confirmation popup is shown: the screen then gets no mouse input.
     uint8_t modalPopup = 0;
     // Frames that a queued end of the run still waits.
