@@ -14,6 +14,7 @@
 #include "gfx/Image.h"
 #include "core/Level.h"
 #include "ui/Screen.h"
+#include "ui/ScreenIndex.h"
 #include "TextTable.h"
 
 // A current screen and popup pair, as the screen changes save it.
@@ -22,7 +23,7 @@ struct ScreenState {
     int32_t popup;
 };
 
-const int kScreenCount = 11;
+
 
 class Game {
 public:
@@ -85,8 +86,36 @@ public:
     // Pops the cursor state and hands it to the engine; nothing when none is pushed.
     void PopCursorState();
 
+    // Opens (show not 0) or closes a popup. -1 for a bad index, else 0.
+    int32_t ShowPopup(int32_t index, uint8_t show);
+
     // The controls' on-hover callback: cursor number 1 becomes the normal cursor.
     void DefaultHoverCallback();
+    // Game bar buttons: the general menu through the action queue (warp and thumbnail kept first); the inventory.
+    void OnNotebookButton();
+    void OnInventoryButton();
+    // Menu buttons: close the current screen; open screens 8, 9, 6, 5, 4; the quit popup; close the popup.
+    void OnBackButton();
+    void OnLettersButton();
+    void OnNotesButton();
+    void OnSaveButton();
+    void OnLoadButton();
+    void OnOptionsButton();
+    void OnQuitButton();
+    void OnPopupCancel();
+    // Plays "credits.4xm" from the data root; returns when it ends.
+    void OnCreditsButton();
+    // Closes the menu and goes through "LoadBack.vr", which ends the menu run.
+    void OnNewGameButton();
+    // The popups' OK: quit (close message to the engine's window), load, save over a slot.
+    void OnQuitConfirmed();
+    void OnLoadConfirmed();
+    void OnSaveConfirmed();
+    // Option callbacks of the options menu's sliders and check box.
+    void OnMusicVolumeChanged(float value);
+    void OnSoundVolumeChanged(float value);
+    void OnFilterModeChanged(float value);
+    void OnShowMessagesChanged(uint8_t state);
 
     // Set while a confirmation popup is shown: the screen then gets no mouse input.
     uint8_t modalPopup = 0;
