@@ -1,5 +1,5 @@
 // The uninstall command on a history file that names what the setup did not
-// make.
+// make, and on an install in which the game has been played.
 #include "SetupDriver.h"
 
 #include "HistoryFile.h"
@@ -107,6 +107,25 @@ private:
     std::vector<std::string> paths;
 };
 
+// Removes, when the guard ends, the folders of a list that did not exist when
+// it began, last first (only if they are empty then).
+class NewFolders {
+public:
+    explicit NewFolders(const std::vector<std::string>& folders) {
+        for (const std::string& folder : folders) {
+            if (!Exists(folder))
+                created.push_back(folder);
+        }
+    }
+    ~NewFolders() {
+        for (auto folder = created.rbegin(); folder != created.rend(); ++folder)
+            RemoveDirectoryA(folder->c_str());
+    }
+
+private:
+    std::vector<std::string> created;
+};
+
 // An install's history file read into the test process's install state, to
 // be changed and written back; the state's lists are emptied at the end.
 class HistoryEdit {
@@ -133,6 +152,8 @@ std::string UnixBuildFolder(const std::string& below) {
 const char kOtherDrive = 'w';
 // The run ends at once after its final box.
 const DWORD kEndAfterBoxMs = 10000;
+// A few headless frames of the installed game.
+const DWORD kGameRunMs = 30000;
 
 TEST_F(SetupDriveTest, AHistoryFileCannotMakeTheUninstallRemoveWhatTheSetupDidNotMake) {
     const std::string other = std::string(1, kOtherDrive) + ":\\";
@@ -211,6 +232,54 @@ TEST_F(SetupDriveTest, AHistoryFileCannotMakeTheUninstallRemoveWhatTheSetupDidNo
             EXPECT_FALSE(Exists(ProgramGroup()));
         }
     }
+}
+
+// The demo disc, with the real game, as the setup's CD-ROM.
+class DiscInstallTest : public SetupDriveTest {
+protected:
+    void SetUp() override {
+        SetupDriveTest::SetUp();
+        ASSERT_TRUE(disc.mapped);
+        setupProgram = std::string(1, kDiscDrive) + ":\\QVSetup.exe";
+    }
+    static const char kDiscDrive = 'q';
+    DriveGuard disc{kDiscDrive, UnixBuildFolder("disc"), true};
+};
+
+// Names in a folder, for a readable failure.
+std::string Listing(const std::string& folder) {
+    std::string names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        names += std::string(found.cFileName) + " ";
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+TEST_F(DiscInstallTest, AnUninstallAfterAPlayedGameRemovesTheInstallFolder) {
+    ASSERT_NO_FATAL_FAILURE(InstallThroughDialog());
+    // The game makes its save folder; its temporary files go to a folder of the test.
+    NewFolders saves({"C:\\OMBRL", "C:\\OMBRL\\data"});
+    const std::string temp = Work() + "\\temp";
+    RemoveTree(temp);
+    ASSERT_TRUE(CreateDirectoryA(temp.c_str(), nullptr));
+    // As the launcher starts it: in the install folder, without arguments.
+    testprog::Result game =
+        testprog::Run(InstallFolder() + "\\game.exe", "", InstallFolder(),
+                      {{"PANORAMA_HEADLESS", "1"}, {"PANORAMA_MAX_FRAMES", "10"}, {"TEMP", temp}, {"TMP", temp}},
+                      kGameRunMs);
+    EXPECT_TRUE(game.started && !game.timedOut);
+    EXPECT_EQ(0u, game.exitCode);
+
+    Start("/u /s");
+    EXPECT_EQ("Uninstallation finished", dialogs::Answer("Uninstallation finished", IDOK, process.id));
+    EXPECT_TRUE(Ended(kEndAfterBoxMs));
+    EXPECT_FALSE(Exists(InstallFolder())) << "left behind: " << Listing(InstallFolder());
+    ExpectNothingInstalled();
 }
 
 } // namespace
