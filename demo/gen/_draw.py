@@ -16,10 +16,15 @@ SHADOW = (8, 8, 14, 255)
 # A button's look in each of its three states: face, rim, lettering.
 NORMAL, OVER, DOWN = "normal", "over", "down"
 FACES = {
-    NORMAL: ((38, 42, 60, 235), (176, 140, 72, 255), INK),
-    OVER: ((60, 66, 94, 245), (232, 196, 104, 255), (255, 244, 206, 255)),
-    DOWN: ((22, 24, 36, 245), (150, 118, 60, 255), (214, 200, 160, 255)),
+    NORMAL: ((38, 42, 60, 255), (176, 140, 72, 255), INK),
+    OVER: ((60, 66, 94, 255), (232, 196, 104, 255), (255, 244, 206, 255)),
+    DOWN: ((22, 24, 36, 255), (150, 118, 60, 255), (214, 200, 160, 255)),
 }
+
+
+def mix(a, b, t):
+    """The opaque colour a part t of the way from colour a to colour b."""
+    return tuple(int(x + (y - x) * t) for x, y in zip(a[:3], b[:3])) + (255,)
 
 
 def font(file, size):
@@ -54,7 +59,7 @@ def button_face(width, height, state, word=None, file=SERIF_BOLD, largest=18):
     radius = max(3, min(width, height) // 6)
     draw.rounded_rectangle((0, 0, width - 1, height - 1), radius, fill=face, outline=rim, width=2)
     if min(width, height) >= 40:
-        draw.rounded_rectangle((4, 4, width - 5, height - 5), max(2, radius - 3), outline=rim[:3] + (110,), width=1)
+        draw.rounded_rectangle((4, 4, width - 5, height - 5), max(2, radius - 3), outline=mix(face, rim, 0.45), width=1)
     if word:
         pad = max(3, width // 10)
         text_font = fitted_font(word, file, width - 2 * pad, height - 2 * pad, largest)

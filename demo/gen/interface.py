@@ -10,7 +10,7 @@ import os
 
 from PIL import Image, ImageDraw
 
-from _draw import CLEAR, DOWN, FACES, INK, NORMAL, OVER, SANS, SANS_BOLD, SERIF_BOLD, button_face
+from _draw import CLEAR, DOWN, FACES, INK, NORMAL, OVER, SANS, SANS_BOLD, SERIF_BOLD, button_face, mix
 from _media import write_picture
 
 STATES = {"": NORMAL, "_over": OVER, "_down": DOWN}
@@ -124,12 +124,13 @@ def popup_window():
     """The popups' window, 320 x 160, centred on the screen (160..480 x 160..320).
     The game writes the question from row 40 with 50-pixel margins; the OK and
     Cancel buttons sit at (126, 107) and (194, 107) of it."""
-    face, rim, _ink = FACES[NORMAL]
+    rim = FACES[NORMAL][1]
     picture = Image.new("RGBA", (320, 160), CLEAR)
     draw = ImageDraw.Draw(picture)
-    draw.rounded_rectangle((0, 0, 319, 159), 12, fill=(28, 30, 44, 245), outline=rim, width=3)
-    draw.rounded_rectangle((7, 7, 312, 152), 8, outline=rim[:3] + (120,), width=1)
-    draw.line((40, 88, 280, 88), fill=rim[:3] + (120,), width=1)
+    paper = (28, 30, 44, 255)
+    draw.rounded_rectangle((0, 0, 319, 159), 12, fill=paper, outline=rim, width=3)
+    draw.rounded_rectangle((7, 7, 312, 152), 8, outline=mix(paper, rim, 0.5), width=1)
+    draw.line((40, 88, 280, 88), fill=mix(paper, rim, 0.5), width=1)
     return picture
 
 
