@@ -24,6 +24,8 @@ uint8_t g_levelEndReset = 1;
 
 Game::Game(Engine* engine, const char* levelMsgsName) : font(nullptr, 12, 14), messages("&", "//") {
     g_engine = engine;
+    // The options menu's construction already runs its callbacks, which reach the game through g_game.
+    g_game = this;
     g_levelMsgsName = levelMsgsName ? levelMsgsName : "";
 
     SettleDataPaths();
