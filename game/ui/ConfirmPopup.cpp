@@ -1,6 +1,5 @@
 #include "ui/ConfirmPopup.h"
 
-#include "core/EngineGlobal.h"
 #include "core/Game.h"
 #include "gfx/Image.h"
 #include "gfx/ImageRegistry.h"
@@ -19,11 +18,6 @@ const MenuControlSpec kCancel = {"b_cancel", 354, 267, 17, 13, "B13", kUiTextCan
 const uint32_t kTextColour = 0xFFFFFF;
 const int32_t kTextMargin = 50;
 const int32_t kTextTop = 40;
-
-// The picture lies centred on the 640 x 480 screen.
-const float kPictureX = 320.0f;
-const float kPictureY = 240.0f;
-const float kSpriteFps = 25.0f;
 
 } // namespace
 
@@ -73,17 +67,17 @@ int32_t ConfirmPopup::SetActive(uint8_t on) {
 }
 
 int32_t ConfirmPopup::HandleMouse(int32_t x, int32_t y, uint32_t buttons) {
-    return HandleMenuMouse(*this, x, y, buttons);
+    return HandleMouseWithCursor(x, y, buttons);
 }
 
 void ConfirmPopup::Draw() {
     if (active)
-        SetMenuCursorNumbers();
+        ApplyMenuCursorNumbers();
     g_game->modalPopup = active ? modal : 0;
     if (active && textSprite[0])
-        g_engine->SetScreenSprite(firstLayer, textSprite, kPictureX, kPictureY, 0, 0, 0, kSpriteFps);
+        ShowCentredScreenSprite(firstLayer, textSprite);
     else
-        g_engine->SetScreenSprite(firstLayer, nullptr, 0, 0, 0, 0, -1, kSpriteFps);
-    ShowControlsWhileActive(*this);
+        ClearScreenChannel(firstLayer);
+    ShowControlsWhileActive();
     Screen::Draw();
 }

@@ -46,9 +46,12 @@ GeneralMenu::GeneralMenu()
 GeneralMenu::~GeneralMenu() = default;
 
 int32_t GeneralMenu::HandleMouse(int32_t x, int32_t y, uint32_t buttons) {
-    return HandleMenuMouse(*this, x, y, buttons);
+    return HandleMouseWithCursor(x, y, buttons);
 }
 
 void GeneralMenu::Draw() {
-    DrawMenu(*this);
+    if (active)
+        ApplyMenuCursorNumbers();
+    ShowControlsWhileActive();
+    Screen::Draw();
 }

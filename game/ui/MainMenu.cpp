@@ -41,9 +41,12 @@ MainMenu::MainMenu()
 MainMenu::~MainMenu() = default;
 
 int32_t MainMenu::HandleMouse(int32_t x, int32_t y, uint32_t buttons) {
-    return HandleMenuMouse(*this, x, y, buttons);
+    return HandleMouseWithCursor(x, y, buttons);
 }
 
 void MainMenu::Draw() {
-    DrawMenu(*this);
+    if (active)
+        ApplyMenuCursorNumbers();
+    ShowControlsWhileActive();
+    Screen::Draw();
 }

@@ -5,7 +5,6 @@
 #include <stdint.h>
 
 #include "ui/Button.h"
-#include "ui/Screen.h"
 
 // Rows of g_uiText that the menus and popups show as tooltips.
 enum UiTextRow {
@@ -43,15 +42,3 @@ Button MakeMenuButton(const MenuControlSpec& spec);
 /// language, as its tooltip under the spec's key.
 void GiveMenuTooltip(Control& control, const MenuControlSpec& spec);
 
-/// The menus' mouse handling: RestoreCursorState, then Screen::HandleMouse of menu. Returns 0.
-int32_t HandleMenuMouse(Screen& menu, int32_t x, int32_t y, uint32_t buttons);
-
-/// Makes every control of menu visible exactly while menu is active.
-void ShowControlsWhileActive(Screen& menu);
-
-/// A plain menu's drawing: the menu cursor numbers while active, its controls visible exactly
-/// while active, then Screen::Draw of menu.
-void DrawMenu(Screen& menu);
-
-/// The cursor numbers of a shown menu: cursor 0 away from zones, cursor 1 over them.
-void SetMenuCursorNumbers();

@@ -76,12 +76,12 @@ OptionsMenu::OptionsMenu()
 OptionsMenu::~OptionsMenu() = default;
 
 int32_t OptionsMenu::HandleMouse(int32_t x, int32_t y, uint32_t buttons) {
-    return HandleMenuMouse(*this, x, y, buttons);
+    return HandleMouseWithCursor(x, y, buttons);
 }
 
 void OptionsMenu::Draw() {
     if (active) {
-        SetMenuCursorNumbers();
+        ApplyMenuCursorNumbers();
         // A loaded game may have changed the options since the last showing.
         ApplyOptions(*this);
     }

@@ -126,7 +126,7 @@ TEST_F(MenuButtonsTest, TooltipsShowTheirRowInTheCurrentLanguage) {
         EXPECT_EQ(entry->temporary, 1);
         // A label is as wide as its text in 8-pixel cells, plus its border.
         Image label;
-        ASSERT_TRUE(label.LoadTga(entry->path));
+        ASSERT_TRUE(label.LoadTga(entry->path)) << entry->path;
         EXPECT_EQ(label.width, static_cast<int>(strlen(g_uiText[c.row][2])) * 8 + 2) << g_uiText[c.row][2];
     }
 }
