@@ -3,12 +3,7 @@
 
 #include <stdio.h>
 
-#include "core/EngineGlobal.h"
 #include "core/Game.h"
-
-Button BarButton(const char* name, const ButtonPlace& place) {
-    return Button(g_engine, name, place.centreX, place.centreY, place.halfWidth, place.halfHeight);
-}
 
 void SetBarButtonCallbacks(Button& button, void (Game::*onClick)()) {
     button.onHover = GameCallback::Of(&Game::DefaultHoverCallback);

@@ -7,8 +7,8 @@
 #include "ui/GameBarButtons.h"
 
 InterfaceScreen::InterfaceScreen(const char* picture)
-    : Screen(1, nullptr), notebookButton(BarButton("notebook", kNotebookButtonPlace)),
-      inventoryButton(BarButton("inventory", kInventoryButtonPlace)) {
+    : Screen(1, nullptr), notebookButton(MakeMenuButton(kNotebookButton)),
+      inventoryButton(MakeMenuButton(kInventoryButton)) {
     snprintf(this->picture, sizeof this->picture, "%s", picture ? picture : "");
     if (picture) {
         char file[kPathMax];

@@ -4,7 +4,7 @@
 #include "ui/GameBarButtons.h"
 
 InventoryButtonScreen::InventoryButtonScreen()
-    : Screen(0, nullptr), inventoryButton(BarButton("inventory", kInventoryButtonPlace)) {
+    : Screen(0, nullptr), inventoryButton(MakeMenuButton(kInventoryButton)) {
     SetBarButtonCallbacks(inventoryButton, &Game::OnInventoryButton);
     controls = {&inventoryButton};
 }
