@@ -9,6 +9,7 @@ SERIF_BOLD = "DejaVuSerif-Bold.ttf"
 SANS = "DejaVuSans.ttf"
 SANS_BOLD = "DejaVuSans-Bold.ttf"
 
+SCREEN = (640, 480)              # the game's screen, which the menus' pictures fill
 CLEAR = (0, 0, 0, 0)
 INK = (236, 226, 196, 255)       # cream lettering
 SHADOW = (8, 8, 14, 255)

@@ -10,7 +10,7 @@ import os
 
 from PIL import Image, ImageDraw
 
-from _draw import CLEAR, DOWN, FACES, INK, NORMAL, OVER, SANS, SANS_BOLD, SERIF_BOLD, button_face, mix
+from _draw import CLEAR, DOWN, FACES, INK, NORMAL, OVER, SANS, SANS_BOLD, SCREEN, SERIF_BOLD, button_face, mix
 from _media import write_picture
 
 STATES = {"": NORMAL, "_over": OVER, "_down": DOWN}
@@ -36,7 +36,6 @@ WORDED = [
 
 # The bar: a panel at the bottom left behind the inventory button (centre
 # (65, 425), half 31 x 34) and the notebook button ((155, 429), half 22 x 24).
-SCREEN = (640, 480)
 BAR_BOX = (22, 384, 190, 470)
 # The level folders that are current when a level's sprite pictures load: a
 # level loads them before it enters its own folder, so from the folder of the

@@ -13,10 +13,9 @@ import os
 
 from PIL import ImageDraw
 
-from _draw import INK, SERIF_BOLD, SANS, dusk, font, lettering, title
+from _draw import INK, SANS, SCREEN, SERIF_BOLD, dusk, font, lettering, title
 from _media import write_picture
 
-SCREEN = (640, 480)
 MENU_SCRIPT = "Script.lst"
 LEVELS = ["Level%d" % n for n in range(1, 6)]
 # Zones of these warps are numbered from here, clear of the levels' own zones.

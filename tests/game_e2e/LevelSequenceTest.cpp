@@ -76,7 +76,7 @@ TEST_F(DemoRun, StartLevelFromTheCommandLine) {
 }
 
 TEST_F(DemoRun, CloseRequestDuringALevelQuits) {
-    // In level 1's hall, which lasts 150 frames.
+    // In level 1's hall, which lasts 500 frames.
     WriteInput(NewGame() + "at " + std::to_string(kMainMenuFrame + 30) + " close\n");
     testprog::Result result = RunGame("", {{"PANORAMA_MAX_FRAMES", "3000"}});
     ASSERT_FALSE(result.timedOut);
