@@ -11,8 +11,8 @@
 namespace {
 
 const int32_t kPopupLayers = 1;
-const MenuControlSpec kOk = {"b_active", 286, 267, 17, 13, "B12", kUiTextOk};
-const MenuControlSpec kCancel = {"b_cancel", 354, 267, 17, 13, "B13", kUiTextCancel};
+const MenuControlLayout kOk = {"b_active", 286, 267, 17, 13, "B12", kUiTextOk};
+const MenuControlLayout kCancel = {"b_cancel", 354, 267, 17, 13, "B13", kUiTextCancel};
 
 // The text on the popup picture: white, 50 pixels in from either side, from the line at row 40.
 const uint32_t kTextColour = 0xFFFFFF;

@@ -7,13 +7,13 @@ namespace {
 
 const char kGeneralMenuWarp[] = "General_Menu.vr";
 
-const MenuControlSpec kLetters = {"b_letters", 255, 120, 47, 40, "B1", kUiTextLetters};
-const MenuControlSpec kNotes = {"b_notes", 387, 118, 47, 40, "B2", kUiTextNotes};
-const MenuControlSpec kLoad = {"b_load", 227, 223, 48, 39, "B3", kUiTextLoad};
-const MenuControlSpec kSave = {"b_save", 419, 223, 48, 39, "B4", kUiTextSave};
-const MenuControlSpec kQuit = {"b_quit", 317, 396, 26, 23, "B6", kUiTextQuit};
-const MenuControlSpec kOptions = {"b_options", 257, 327, 47, 40, "B5", kUiTextOptions};
-const MenuControlSpec kBack = {"b_back", 388, 326, 48, 39, "B7", kUiTextBack};
+const MenuControlLayout kLetters = {"b_letters", 255, 120, 47, 40, "B1", kUiTextLetters};
+const MenuControlLayout kNotes = {"b_notes", 387, 118, 47, 40, "B2", kUiTextNotes};
+const MenuControlLayout kLoad = {"b_load", 227, 223, 48, 39, "B3", kUiTextLoad};
+const MenuControlLayout kSave = {"b_save", 419, 223, 48, 39, "B4", kUiTextSave};
+const MenuControlLayout kQuit = {"b_quit", 317, 396, 26, 23, "B6", kUiTextQuit};
+const MenuControlLayout kOptions = {"b_options", 257, 327, 47, 40, "B5", kUiTextOptions};
+const MenuControlLayout kBack = {"b_back", 388, 326, 48, 39, "B7", kUiTextBack};
 
 } // namespace
 

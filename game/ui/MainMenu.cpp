@@ -5,12 +5,12 @@
 
 namespace {
 
-const MenuControlSpec kNewGame = {"b_newgame", 255, 120, 47, 40, "B14", kUiTextStartNewGame};
-const MenuControlSpec kOptions = {"b_options", 387, 118, 47, 40, "B15", kUiTextOptions};
-const MenuControlSpec kLoad = {"b_load", 227, 223, 48, 39, "B16", kUiTextLoad};
-const MenuControlSpec kSave = {"b_save", 419, 223, 48, 39, "B17", kUiTextSave};
-const MenuControlSpec kQuit = {"b_quit2", 388, 326, 48, 39, "B19", kUiTextQuit};
-const MenuControlSpec kCredits = {"b_credits", 258, 326, 48, 39, "B18", kUiTextCredits};
+const MenuControlLayout kNewGame = {"b_newgame", 255, 120, 47, 40, "B14", kUiTextStartNewGame};
+const MenuControlLayout kOptions = {"b_options", 387, 118, 47, 40, "B15", kUiTextOptions};
+const MenuControlLayout kLoad = {"b_load", 227, 223, 48, 39, "B16", kUiTextLoad};
+const MenuControlLayout kSave = {"b_save", 419, 223, 48, 39, "B17", kUiTextSave};
+const MenuControlLayout kQuit = {"b_quit2", 388, 326, 48, 39, "B19", kUiTextQuit};
+const MenuControlLayout kCredits = {"b_credits", 258, 326, 48, 39, "B18", kUiTextCredits};
 
 } // namespace
 

@@ -4,12 +4,12 @@
 #include "core/EngineGlobal.h"
 #include "gfx/UiText.h"
 
-Button MakeMenuButton(const MenuControlSpec& spec) {
-    return Button(g_engine, spec.name, spec.centreX, spec.centreY, spec.halfWidth, spec.halfHeight);
+Button MakeMenuButton(const MenuControlLayout& layout) {
+    return Button(g_engine, layout.name, layout.centreX, layout.centreY, layout.halfWidth, layout.halfHeight);
 }
 
-void GiveMenuTooltip(Control& control, const MenuControlSpec& spec) {
+void GiveMenuTooltip(Control& control, const MenuControlLayout& layout) {
     control.SetFlag(ControlTooltip, true);
-    control.SetTooltip(g_uiText[spec.tooltipRow][g_languageIndex], spec.tooltipKey);
+    control.SetTooltip(g_uiText[layout.tooltipRow][g_languageIndex], layout.tooltipKey);
 }
 

@@ -27,7 +27,7 @@ enum UiTextRow {
 
 // One control of a menu: its picture name, centre and half size on the 640 x 480
 // screen, and its tooltip.
-struct MenuControlSpec {
+struct MenuControlLayout {
     const char* name;       ///< sprite name of the picture ("b_load"); a slider's track
     int32_t centreX, centreY;
     int32_t halfWidth, halfHeight;
@@ -35,10 +35,10 @@ struct MenuControlSpec {
     UiTextRow tooltipRow;   ///< the tooltip's text in g_uiText
 };
 
-/// A button of the spec's picture, centre and size on the game's engine, with no callback yet.
-Button MakeMenuButton(const MenuControlSpec& spec);
+/// A button with the layout's picture, centre and size on the game's engine, with no callback yet.
+Button MakeMenuButton(const MenuControlLayout& layout);
 
-/// Marks control as having a tooltip and renders the spec's row of g_uiText, in the current
-/// language, as its tooltip under the spec's key.
-void GiveMenuTooltip(Control& control, const MenuControlSpec& spec);
+/// Marks control as having a tooltip and renders the layout's row of g_uiText, in the current
+/// language, as its tooltip under the layout's key.
+void GiveMenuTooltip(Control& control, const MenuControlLayout& layout);
 

@@ -17,17 +17,17 @@ const int32_t kFilterPositions = 3;
 // The filter slider's fraction of a mode: 0, 1, 2 lie at 0, 0.5, 1.
 const float kFilterModeStep = 0.5f;
 
-const MenuControlSpec kMusic = {"Slider", 357, 106, 77, 6, "B21", kUiTextMusicVolume};
-const MenuControlSpec kSound = {"Slider", 357, 161, 77, 6, "B22", kUiTextSoundVolume};
-const MenuControlSpec kFilter = {"Slider", 357, 161, 77, 6, "B23", kUiTextFiltering};
-const MenuControlSpec kShowNotes = {"check", 359, 250, 18, 18, "B24", kUiTextShowNotes};
-const MenuControlSpec kBack = {"b_back2", 319, 373, 32, 26, "B20", kUiTextBack};
+const MenuControlLayout kMusic = {"Slider", 357, 106, 77, 6, "B21", kUiTextMusicVolume};
+const MenuControlLayout kSound = {"Slider", 357, 161, 77, 6, "B22", kUiTextSoundVolume};
+const MenuControlLayout kFilter = {"Slider", 357, 161, 77, 6, "B23", kUiTextFiltering};
+const MenuControlLayout kShowNotes = {"check", 359, 250, 18, 18, "B24", kUiTextShowNotes};
+const MenuControlLayout kBack = {"b_back2", 319, 373, 32, 26, "B20", kUiTextBack};
 // Zones on the labels left of the check box and of the filter slider: tooltips only.
-const MenuControlSpec kShowNotesZone = {"fake", 236, 249, 27, 22, "B25", kUiTextShowNotes};
-const MenuControlSpec kFilteringZone = {"fake", 236, 156, 27, 22, "B26", kUiTextFiltering};
+const MenuControlLayout kShowNotesZone = {"fake", 236, 249, 27, 22, "B25", kUiTextShowNotes};
+const MenuControlLayout kFilteringZone = {"fake", 236, 156, 27, 22, "B26", kUiTextFiltering};
 
-Slider MakeMenuSlider(const MenuControlSpec& spec, int32_t positions) {
-    return Slider(g_engine, spec.name, kSliderKnob, spec.centreX, spec.centreY, spec.halfWidth, spec.halfHeight,
+Slider MakeMenuSlider(const MenuControlLayout& layout, int32_t positions) {
+    return Slider(g_engine, layout.name, kSliderKnob, layout.centreX, layout.centreY, layout.halfWidth, layout.halfHeight,
                   positions, 0);
 }
 
