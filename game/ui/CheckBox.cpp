@@ -40,7 +40,8 @@ void CheckBox::Draw() {
         ClearSprite(bodyChannel);
         return;
     }
-    ShowSprite(bodyChannel, checked ? downImage : image, static_cast<float>(centreX), static_cast<float>(centreY));
+    ShowSprite(bodyChannel, checked ? downImage : image, static_cast<float>(centreX),
+               static_cast<float>(centreY));
 }
 
 void CheckBox::SetChecked(uint8_t state) {

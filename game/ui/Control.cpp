@@ -98,7 +98,8 @@ void Control::ShowTooltip(int32_t x, int32_t y) {
         return;
     // Unsigned on purpose: within a tooltip's height of the top edge the value wraps
     // far below the screen, so the tooltip is out of view there.
-    const uint32_t top = static_cast<uint32_t>(y) - static_cast<uint32_t>(g_widgetFont.cellHeight + kTooltipGap);
+    const uint32_t top =
+        static_cast<uint32_t>(y) - static_cast<uint32_t>(g_widgetFont.cellHeight + kTooltipGap);
     ShowSprite(tooltipChannel, tooltipKey, static_cast<float>(x), static_cast<float>(top));
 }
 

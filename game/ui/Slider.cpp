@@ -92,9 +92,8 @@ void Slider::Draw() {
         ClearSprite(knobChannel);
         return;
     }
-    const int32_t offset =
-        static_cast<int32_t>(static_cast<float>(2 * (halfWidth - kTrackInset) * position) /
-                             static_cast<float>(positions - 1));
+    const int32_t offset = static_cast<int32_t>(static_cast<float>(2 * (halfWidth - kTrackInset) * position) /
+                                                static_cast<float>(positions - 1));
     if (trackImage[0])
         ShowSprite(trackChannel, trackImage, static_cast<float>(centreX), static_cast<float>(centreY));
     const char* knob = pressed ? knobDownImage : knobImage;
