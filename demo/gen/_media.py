@@ -3,6 +3,8 @@ import math
 import os
 import struct
 
+from PIL import Image
+
 
 def write_tga(path, width, height, pixels, alpha=True):
     """pixels: rows top to bottom of (r, g, b, a) tuples. Written top-down (descriptor 0x28)."""
@@ -34,3 +36,20 @@ def write_wav(path, seconds, freq, rate=22050, volume=0.3):
         f.write(b"RIFF" + struct.pack("<I", 36 + len(frames)) + b"WAVE")
         f.write(b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16))
         f.write(b"data" + struct.pack("<I", len(frames)) + frames)
+
+
+def write_picture(path, picture):
+    """A Pillow picture as a TGA: 32 bits when it has an alpha channel (RGBA), else 24."""
+    alpha = picture.mode == "RGBA"
+    if not alpha:
+        picture = picture.convert("RGB")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    width, height = picture.size
+    header = struct.pack("<BBBHHBHHHHBB", 0, 0, 2, 0, 0, 0, 0, 0, width, height,
+                         32 if alpha else 24, 0x28 if alpha else 0x20)
+    # TGA pixels are blue, green, red (, alpha): swap the first and third channels.
+    bands = picture.split()
+    swapped = Image.merge(picture.mode, (bands[2], bands[1], bands[0]) + tuple(bands[3:]))
+    with open(path, "wb") as f:
+        f.write(header)
+        f.write(swapped.tobytes())

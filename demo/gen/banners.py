@@ -3,7 +3,7 @@ import os
 
 from PIL import Image, ImageDraw, ImageFont
 
-from _media import write_tga
+from _media import write_picture
 
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
@@ -19,15 +19,13 @@ def banner(text, size, colour, width, height):
     font = ImageFont.truetype(FONT, size)
     draw.text((width // 2, height // 2), text, fill=colour, font=font, anchor="mm",
               stroke_width=2, stroke_fill=(0, 0, 0, 255))
-    data = picture.tobytes()
-    return [[tuple(data[(y * width + x) * 4:(y * width + x) * 4 + 4]) for x in range(width)]
-            for y in range(height)]
+    return picture
 
 
 def make(out):
     for code in FAILED:
         folder = os.path.join(out, "data", code, "Sprites")
-        write_tga(os.path.join(folder, "GameFailedTransp.tga"), 400, 80,
-                  banner(FAILED[code], 40, (220, 40, 30, 255), 400, 80))
-        write_tga(os.path.join(folder, "Loading.tga"), 260, 48,
-                  banner(LOADING[code], 26, (240, 240, 230, 255), 260, 48))
+        write_picture(os.path.join(folder, "GameFailedTransp.tga"),
+                      banner(FAILED[code], 40, (220, 40, 30, 255), 400, 80))
+        write_picture(os.path.join(folder, "Loading.tga"),
+                      banner(LOADING[code], 26, (240, 240, 230, 255), 260, 48))

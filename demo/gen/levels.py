@@ -1,8 +1,10 @@
-"""Pictures of the menu and level scripts: flat warp pictures, the five cursors,
-the letter pictures and the level-4 lamp sprite."""
+"""Pictures of the level scripts: flat warp pictures, the five cursors, the
+letter pictures and the level-4 lamp sprite."""
 import os
 
-from _media import write_tga
+from PIL import Image, ImageDraw
+
+from _media import write_picture, write_tga
 
 # The letter picture stems that LOAD_LETTERS reads.
 LETTERS = [
@@ -16,15 +18,44 @@ LETTERS = [
     "TEXT_ANONYM", "TEXT_KD",
 ]
 
-CURSORS = ["cursor_none", "cursor_action", "cursor_take", "cursor_look", "cursor_tool"]
+# The cursors by slot, 24 x 24, each pointing at the hot spot that LOAD_CURSORS gives it.
+OUTLINE = (0, 0, 0, 255)
+CURSORS = [
+    ("cursor_none", "pin", (250, 250, 250, 255)),      # hot spot (12, 19)
+    ("cursor_action", "arrow", (255, 210, 60, 255)),   # (4, 6)
+    ("cursor_take", "pin", (120, 230, 110, 255)),      # (10, 16)
+    ("cursor_look", "lens", (110, 200, 255, 255)),     # (10, 11)
+    ("cursor_tool", "left", (255, 150, 70, 255)),      # (1, 7)
+]
 
 
 def solid(path, width, height, colour, alpha=False):
     write_tga(path, width, height, [[colour] * width] * height, alpha=alpha)
 
 
+def cursor(name, shape, colour):
+    picture = Image.new("RGBA", (24, 24), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(picture)
+    if shape == "pin":
+        # A map pin whose point is the hot spot.
+        x, y = (12, 19) if name == "cursor_none" else (10, 16)
+        draw.polygon(((x, y), (x - 5, y - 9), (x + 5, y - 9)), fill=colour, outline=OUTLINE)
+        draw.ellipse((x - 6, y - 18, x + 6, y - 6), fill=colour, outline=OUTLINE)
+    elif shape == "arrow":
+        tip = (4, 6)
+        points = [(0, 0), (0, 16), (4, 12), (8, 20), (11, 19), (7, 11), (12, 11)]
+        draw.polygon([(tip[0] + px, tip[1] + py) for px, py in points], fill=colour, outline=OUTLINE)
+    elif shape == "lens":
+        draw.line((15, 16, 22, 23), fill=OUTLINE, width=4)
+        draw.ellipse((3, 4, 17, 18), outline=OUTLINE, width=4)
+        draw.ellipse((4, 5, 16, 17), outline=colour, width=2)
+    else:
+        # An arrow pointing left at the hot spot (1, 7).
+        draw.polygon(((1, 7), (10, 1), (10, 5), (22, 5), (22, 9), (10, 9), (10, 13)), fill=colour, outline=OUTLINE)
+    return picture
+
+
 def make(out):
-    solid(os.path.join(out, "menu.tga"), 640, 480, (40, 30, 60, 255))
     scenes = {1: [(90, 60, 30, 255), (60, 90, 30, 255)], 2: [(30, 60, 90, 255)], 3: [(50, 50, 50, 255)],
               4: [(80, 40, 40, 255)], 5: [(20, 80, 80, 255)]}
     for level, colours in scenes.items():
@@ -33,7 +64,7 @@ def make(out):
             name = "level%d%s.tga" % (level, "b" if i else "")
             solid(os.path.join(folder, name), 640, 480, colour)
     solid(os.path.join(out, "Level4", "lamp.tga"), 16, 16, (250, 220, 120, 255), alpha=True)
-    for i, name in enumerate(CURSORS):
-        solid(os.path.join(out, "data", "Sprites", name + ".tga"), 24, 24, (255, 255, 40 * i, 255), alpha=True)
+    for name, shape, colour in CURSORS:
+        write_picture(os.path.join(out, "data", "Sprites", name + ".tga"), cursor(name, shape, colour))
     for name in LETTERS:
         solid(os.path.join(out, "data", "EN", "Sprites", "Letters", name + ".tga"), 8, 8, (240, 230, 200, 255))

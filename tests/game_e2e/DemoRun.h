@@ -13,6 +13,22 @@
 
 class DemoRun : public ::testing::Test {
 public:
+    // The logos take the first 50 frames; by this one the main menu is up.
+    static const int kMainMenuFrame = 60;
+    // The main menu's new-game button.
+    static const int kNewGameX = 255, kNewGameY = 120;
+
+    // Timed input of a left click at (x, y): the mouse moves there at frame,
+    // the button goes down at the next frame and up at the one after.
+    static std::string ClickAt(int frame, int x, int y) {
+        return "at " + std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+               "at " + std::to_string(frame + 1) + " down\n" + "at " + std::to_string(frame + 2) + " up\n";
+    }
+
+    // The player starts a game with the main menu's new-game button, released
+    // at kMainMenuFrame + 2; the first level starts right after.
+    static std::string NewGame() { return ClickAt(kMainMenuFrame, kNewGameX, kNewGameY); }
+
     // The demo's qv.ini points the game at the prepared demo folder, so the
     // scripts run from there: its Unix path with backslashes (after "Z:").
     static std::string DemoFolderForTrace() {

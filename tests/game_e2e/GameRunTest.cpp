@@ -5,7 +5,6 @@
 
 #include <stdlib.h>
 
-#include <fstream>
 #include <string>
 
 #include "gfx/Image.h"
@@ -25,6 +24,9 @@ TEST_F(DemoRun, StartsRunsTheLogosAndShutsDownCleanly) {
     ASSERT_FALSE(runs.empty());
     EXPECT_NE(runs.front().find("\"Logos.lst\""), std::string::npos);
     EXPECT_FALSE(testprog::Grep(lines, "ended \"Logos.lst\"").empty());
+    // Then the main menu, which waits for the player until the window closes.
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NE(runs.back().find("\"Script.lst\""), std::string::npos);
     EXPECT_FALSE(testprog::Grep(lines, "call Shutdown").empty());
 }
 
@@ -78,6 +80,7 @@ std::vector<int> Rgb(const Image& frame, int x, int y) {
 // Level 1 shows its first message on the notepad and speaks it; a first run
 // finds the frame, a second one takes a snapshot two frames later.
 TEST_F(DemoRun, ALevelMessageShowsOnTheNotepadAndSpeaksItsVoice) {
+    WriteInput(NewGame());
     ASSERT_EQ(RunGame("", {}).exitCode, 0u);
     std::vector<std::string> lines = testprog::ReadLines(trace);
     const int shown = FrameOf(lines, "game DISPLAY_MESSAGE 1 ");
@@ -89,10 +92,9 @@ TEST_F(DemoRun, ALevelMessageShowsOnTheNotepadAndSpeaksItsVoice) {
     EXPECT_NE(sounds.front().find("\\Level1\\data\\EN\\voice\\0001.wav\""), std::string::npos) << sounds.front();
     EXPECT_EQ(atoi(sounds.front().c_str()), shown);
 
-    const std::string input = (demo / "input.txt").string();
     const std::string snapshot = (demo / "snapshot.tga").string();
-    std::ofstream(input) << "at " << shown + 2 << " snapshot " << snapshot << "\n";
-    ASSERT_EQ(RunGame("", {{"PANORAMA_INPUT", input}}).exitCode, 0u);
+    WriteInput(NewGame() + "at " + std::to_string(shown + 2) + " snapshot " + snapshot + "\n");
+    ASSERT_EQ(RunGame("", {}).exitCode, 0u);
     Image frame;
     ASSERT_TRUE(frame.LoadTga(snapshot.c_str()));
     ASSERT_EQ(frame.width, 640);

@@ -20,6 +20,7 @@ std::string LevelRun(int number) {
 }
 
 TEST_F(DemoRun, MenuThenEveryLevelInOrderThenQuit) {
+    WriteInput(NewGame());
     testprog::Result result = RunGame("", {{"PANORAMA_MAX_FRAMES", "3000"}});
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0u);
@@ -42,6 +43,7 @@ int LineOf(const std::vector<std::string>& lines, const std::string& text) {
 // Level 2 starts its music and a looping ambience from its own folder; the
 // level's end stops both before level 3 runs.
 TEST_F(DemoRun, ALevelsMusicAndLoopingSoundEndWithTheLevel) {
+    WriteInput(NewGame());
     testprog::Result result = RunGame("1", {{"PANORAMA_MAX_FRAMES", "3000"}});
     ASSERT_EQ(result.exitCode, 0u);
     std::vector<std::string> lines = testprog::ReadLines(trace);
@@ -64,6 +66,7 @@ TEST_F(DemoRun, ALevelsMusicAndLoopingSoundEndWithTheLevel) {
 }
 
 TEST_F(DemoRun, StartLevelFromTheCommandLine) {
+    WriteInput(NewGame());
     testprog::Result result = RunGame("3", {{"PANORAMA_MAX_FRAMES", "3000"}});
     EXPECT_EQ(result.exitCode, 0u);
     std::vector<std::string> runs = Runs(testprog::ReadLines(trace));
@@ -73,7 +76,8 @@ TEST_F(DemoRun, StartLevelFromTheCommandLine) {
 }
 
 TEST_F(DemoRun, CloseRequestDuringALevelQuits) {
-    WriteInput("at 90 close\n");
+    // In level 1's hall, which lasts 500 frames.
+    WriteInput(NewGame() + "at " + std::to_string(kMainMenuFrame + 30) + " close\n");
     testprog::Result result = RunGame("", {{"PANORAMA_MAX_FRAMES", "3000"}});
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0u);

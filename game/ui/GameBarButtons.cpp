@@ -1,0 +1,24 @@
+// The game bars' buttons and their two operations.
+#include "ui/GameBarButtons.h"
+
+#include <stdio.h>
+
+#include "core/Game.h"
+
+void SetBarButtonCallbacks(Button& button, void (Game::*onClick)()) {
+    button.onHover = GameCallback::Of(&Game::DefaultHoverCallback);
+    button.onClick = GameCallback::Of(onClick);
+}
+
+void Game::OnNotebookButton() {
+    // A save made from the menus returns to this warp.
+    snprintf(notebookWarp, sizeof notebookWarp, "%s", g_currentWarp);
+    // The screen still shows the game: the picture of a later save.
+    CaptureThumbnail();
+    // Opened by the action queue later in this frame, not inside the bar's own mouse pass.
+    PushAction(kActionShowScreen, kScreenGeneralMenu, 1);
+}
+
+void Game::OnInventoryButton() {
+    ShowScreen(kScreenInventory, 1);
+}

@@ -1,0 +1,21 @@
+// The operations behind the popups' OK buttons. Each first closes the current
+// popup, as its Cancel button does.
+#include "core/Game.h"
+
+#include <windows.h>
+
+#include "core/EngineGlobal.h"
+
+void Game::OnQuitConfirmed() {
+    OnPopupCancel();
+    // Sent, not posted: the window procedure has turned it into Quit before this returns.
+    SendMessageA(g_engine->GetMainWindow(), WM_CLOSE, 0, 0);
+}
+
+void Game::OnLoadConfirmed() {
+    OnPopupCancel();
+}
+
+void Game::OnSaveConfirmed() {
+    OnPopupCancel();
+}
