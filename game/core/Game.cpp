@@ -24,6 +24,8 @@ uint8_t g_levelEndReset = 1;
 
 Game::Game(Engine* engine, const char* levelMsgsName) : font(nullptr, 12, 14), messages("&", "//") {
     g_engine = engine;
+    // The options menu's construction already runs its callbacks, which reach the game through g_game.
+    g_game = this;
     g_levelMsgsName = levelMsgsName ? levelMsgsName : "";
 
     SettleDataPaths();
@@ -129,7 +131,7 @@ int Game::Run(int startLevel) {
         SetCurrentDirectoryA(g_commonPath.c_str());
         currentLevel = -1;
         PushAction(kActionReloadSprites);
-        PushAction(kActionShowScreen, 0, 1);
+        PushAction(kActionShowScreen, kScreenMainMenu, 1);
         char folder[kPathMax];
         FormatPath(folder, "%s", g_commonPath.c_str());
         g_engine->RunScript(folder, "Script.lst");
@@ -143,7 +145,7 @@ int Game::PlayLevels(int32_t first) {
     while (static_cast<uint32_t>(currentLevel) < static_cast<uint32_t>(levels.size()) && !g_quitFlag &&
            !g_backToMenuFlag) {
         ReloadSpriteImages(g_engine);
-        ShowScreen(2, 1);
+        ShowScreen(kScreenGameBar, 1);
 
         Level& level = levels[currentLevel];
         char folder[kPathMax];

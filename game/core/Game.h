@@ -108,7 +108,8 @@ public:
     void OnCreditsButton();
     // Closes the menu and goes through "LoadBack.vr", which ends the menu run.
     void OnNewGameButton();
-    // The popups' OK: quit (close message to the engine's window), load, save over a slot.
+    // The popups' OK: each closes the current popup; quit then sends the close message to the
+    // engine's window, which is handled (Quit) before it returns.
     void OnQuitConfirmed();
     void OnLoadConfirmed();
     void OnSaveConfirmed();

@@ -8,9 +8,6 @@ int16_t g_mouseY = 0;
 uint32_t g_mouseButtons = 0;
 WNDPROC g_engineWndProc = nullptr;
 
-// The in-game bar, the one screen whose controls take drags.
-static const int kGameBarScreen = 2;
-
 // The engine whose window is subclassed; its cursor is in frame pixels, which
 // the message's own coordinates are not.
 static Engine* s_engine = nullptr;
@@ -55,7 +52,8 @@ LRESULT CALLBACK GameWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_MOUSEMOVE:
         ReadMouse();
-        consumed = g_currentScreen == kGameBarScreen && g_mouseButtons != 0 && MouseOverControl();
+        // The in-game bar is the one screen whose controls take drags.
+        consumed = g_currentScreen == kScreenGameBar && g_mouseButtons != 0 && MouseOverControl();
         break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

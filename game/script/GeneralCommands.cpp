@@ -16,7 +16,7 @@ char g_gotoWarpName[kPathMax] = "";
 namespace {
 
 InventoryScreen* Inventory() {
-    return static_cast<InventoryScreen*>(g_game->screens[7]);
+    return static_cast<InventoryScreen*>(g_game->screens[kScreenInventory]);
 }
 
 } // namespace

@@ -61,6 +61,10 @@ public:
     GameCallback onHover;           ///< called while the mouse is over it
 
 protected:
+    /// True when the control is both enabled and visible, the state in which it takes the mouse.
+    bool EnabledAndVisible() const;
+    /// Registers the picture "<common>\data\<name>.tga" as the sprite name (not temporary, no hot spot).
+    static void RegisterDataSprite(const char* name, int32_t frame);
     /// Shows name in channel at (x, y), frames 0..0, no loop, 25 fps.
     void ShowSprite(int32_t channel, const char* name, float x, float y);
     /// Clears channel.

@@ -11,6 +11,11 @@ extern Game* g_game;
 // own signature before the call.
 using GameOperation = void (Game::*)();
 
+// Each operation is stored as GameOperation and cast back to its own type before
+// the call, which the language defines; the compiler's warning about the cast does not apply.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+
 struct GameCallback {
     GameOperation operation = nullptr; ///< null: no callback
     int32_t adjustment = 0;            ///< added to the game object's address before the call
@@ -38,3 +43,5 @@ struct GameCallback {
         return (target->*reinterpret_cast<R (Game::*)(A...)>(operation))(args...);
     }
 };
+
+#pragma GCC diagnostic pop

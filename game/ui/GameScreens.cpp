@@ -1,9 +1,17 @@
-// Building the screens and opening and closing them by index.
+// Building the screens and popups and opening and closing them by index.
 #include "core/Game.h"
 
 #include "core/EngineGlobal.h"
-#include "inventory/InventoryScreen.h"
 #include "core/GameWndProc.h"
+#include "inventory/InventoryScreen.h"
+#include "ui/BlankScreen.h"
+#include "ui/ConfirmPopup.h"
+#include "ui/GeneralMenu.h"
+#include "ui/InterfaceScreen.h"
+#include "ui/InventoryButtonScreen.h"
+#include "ui/LettersScreen.h"
+#include "ui/MainMenu.h"
+#include "ui/OptionsMenu.h"
 
 int g_currentScreen = -1;
 int g_currentPopup = -1;
@@ -11,72 +19,84 @@ int32_t g_spriteIdCounter = 40;
 
 namespace {
 
-// Layer count and warp of each screen, in index order. Screens whose own
-// class has not landed yet stand as plain screens with these values.
-struct ScreenShape {
-    int32_t layerCount;
-    const char* warp;
-};
-const ScreenShape kScreenShapes[kScreenCount] = {
-    {0, nullptr},                 // 0 main menu
-    {0, nullptr},                 // 1 inventory-button bar
-    {1, nullptr},                 // 2 game bar
-    {0, "General_Menu.vr"},       // 3 general menu
-    {0, "Options_Menu.vr"},       // 4 options menu
-    {12, "Load_Menu.vr"},         // 5 load menu
-    {12, "Load_Menu.vr"},         // 6 save menu
-    {15, "Inventory.vr"},         // 7 inventory
-    {0, "letter_inventory.vr"},   // 8 letters
-    {2, "Notes_Menu.vr"},         // 9 notes
-    {0, nullptr},                 // 10 blank
-};
+// The own channels and warps of the screens that stand as plain screens.
+const int32_t kSlotMenuLayers = 12;
+const char kSlotMenuWarp[] = "Load_Menu.vr";
+const int32_t kNotesLayers = 2;
+const char kNotesWarp[] = "Notes_Menu.vr";
 
-const int kInventoryScreen = 7;
-const int kBlankScreen = 10;
-const int kGameBarScreen = 2;
+// The picture of the game bar and of the popups.
+const char kGameBarPicture[] = "iNTER";
+const char kPopupPicture[] = "window1";
+
+// The last screen channel a screen change clears.
+const int32_t kLastScreenChannel = 100;
+
+// The screens on which the cursor never carries a sprite.
+bool IsMenuScreen(int32_t index) {
+    return index == kScreenGeneralMenu || index == kScreenLoadMenu || index == kScreenSaveMenu ||
+           index == kScreenLetters || index == kScreenNotes;
+}
+
+// Puts the held item on the cursor; with none held the cursor carries no sprite.
+void RefreshCursorSprite() {
+    ClearCursorSprite();
+}
 
 } // namespace
 
 void Game::BuildScreens() {
-    for (int i = 0; i < kScreenCount; ++i) {
-        if (i == kInventoryScreen)
-            screens.push_back(new InventoryScreen());
-        else if (i == kBlankScreen)
-            screens.push_back(new BlankScreen());
-        else
-            screens.push_back(new Screen(kScreenShapes[i].layerCount, kScreenShapes[i].warp));
-    }
+    screens.push_back(new MainMenu());
+    screens.push_back(new InventoryButtonScreen());
+    screens.push_back(new InterfaceScreen(kGameBarPicture));
+    screens.push_back(new GeneralMenu());
+    screens.push_back(new OptionsMenu());
+    screens.push_back(new Screen(kSlotMenuLayers, kSlotMenuWarp)); // load menu
+    screens.push_back(new Screen(kSlotMenuLayers, kSlotMenuWarp)); // save menu
+    screens.push_back(new InventoryScreen());
+    screens.push_back(new LettersScreen());
+    screens.push_back(new Screen(kNotesLayers, kNotesWarp)); // notes
+    screens.push_back(new BlankScreen());
 }
 
 void Game::BuildPopups() {
-    // The three confirmation popups (quit, load, save over) are built here once the menus land.
+    for (int32_t i = 0; i < kPopupCount; ++i) {
+        ConfirmPopup* popup = new ConfirmPopup(i, kPopupPicture);
+        if (i == kPopupLoad)
+            popup->okButton.onClick = GameCallback::Of(&Game::OnLoadConfirmed);
+        else if (i == kPopupSave)
+            popup->okButton.onClick = GameCallback::Of(&Game::OnSaveConfirmed);
+        popups.push_back(popup);
+    }
 }
 
 void Game::ClearScreenChannels() {
-    for (int channel = 0; channel <= 100; ++channel)
-        g_engine->SetScreenSprite(channel, nullptr, 0, 0, 0, 0, -1, 25.0f);
+    for (int32_t channel = 0; channel <= kLastScreenChannel; ++channel)
+        ClearScreenChannel(channel);
 }
 
 void Game::ApplyCursorRule(int32_t index) {
-    if (index == 3 || index == 5 || index == 6 || index == 8 || index == 9)
+    if (IsMenuScreen(index))
         ClearCursorSprite();
-    // Otherwise RefreshCursorSprite puts the held item on the cursor, once the items land.
+    else
+        RefreshCursorSprite();
 }
 
 int32_t Game::ShowScreen(int32_t index, uint8_t show) {
-    if (index < 0 || index >= static_cast<int32_t>(screens.size()))
+    const int32_t count = static_cast<int32_t>(screens.size());
+    if (index < 0 || index >= count)
         return -1;
     if (show && index == g_currentScreen)
         return 0;
-    const bool locked = static_cast<InventoryScreen*>(screens[kInventoryScreen])->locked != 0;
-    if (show && locked)
+    // While the inventory is locked nothing opens; closing still works.
+    if (show && static_cast<InventoryScreen*>(screens[kScreenInventory])->locked)
         return 0;
     if (show) {
         ClearScreenChannels();
-        if (g_currentScreen >= 0 && g_currentScreen < static_cast<int32_t>(screens.size())) {
+        if (g_currentScreen >= 0 && g_currentScreen < count) {
             screens[g_currentScreen]->SetActive(0);
             PopSpriteIdCounter();
-            if (g_currentScreen == kGameBarScreen)
+            if (g_currentScreen == kScreenGameBar)
                 PushCursorState();
         }
         PushSpriteIdCounter();
@@ -91,14 +111,29 @@ int32_t Game::ShowScreen(int32_t index, uint8_t show) {
     ClearScreenChannels();
     PopScreenState();
     PopSpriteIdCounter();
+    // The press that closed the screen does not reach the one below.
     g_mouseButtons = 0;
-    if (g_currentScreen >= 0 && g_currentScreen < static_cast<int32_t>(screens.size())) {
-        if (g_currentScreen == kGameBarScreen)
+    if (g_currentScreen >= 0 && g_currentScreen < count) {
+        if (g_currentScreen == kScreenGameBar)
             PopCursorState();
         PushSpriteIdCounter();
         screens[g_currentScreen]->SetActive(1);
         ApplyCursorRule(g_currentScreen);
     }
+    return 0;
+}
+
+int32_t Game::ShowPopup(int32_t index, uint8_t show) {
+    if (index < 0 || index >= static_cast<int32_t>(popups.size()))
+        return -1;
+    if (show) {
+        if (index == g_currentPopup)
+            return 0;
+        g_currentPopup = index;
+    }
+    popups[index]->SetActive(show);
+    if (!show)
+        g_currentPopup = -1;
     return 0;
 }
 

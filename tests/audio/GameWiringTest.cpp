@@ -1,5 +1,7 @@
 #include "SoundFixture.h"
 
+#include <string.h>
+
 #include <fstream>
 
 namespace {
@@ -8,7 +10,8 @@ class GameWiring : public SoundFixture {};
 
 TEST_F(GameWiring, TheConstructorRegistersTheTextPicturesAndSpritePictures) {
     MakeGame();
-    ASSERT_EQ(g_imageRegistry.size(), 3u);
+    // The text pictures come first; the screens' tooltips and popup texts follow them.
+    ASSERT_GE(g_imageRegistry.size(), 3u);
     const char* names[] = {"UserMsg", "UserMsg2", "UserMsg3"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(g_imageRegistry[i].name, names[i]);
@@ -21,13 +24,16 @@ TEST_F(GameWiring, TheConstructorRegistersTheTextPicturesAndSpritePictures) {
     } sprites[] = {{"FrameNotes", root + "\\data\\AnimFrame\\Frame0010TranspSmall.tga", 0},
                    {"GameFailed", root + "\\data\\EN\\Sprites\\GameFailedTransp.tga", -1},
                    {"Loading", root + "\\data\\EN\\Sprites\\Loading.tga", -1}};
-    ASSERT_EQ(g_spriteImages.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_STREQ(g_spriteImages[i].name, sprites[i].name);
-        EXPECT_EQ(g_spriteImages[i].path, sprites[i].path);
-        EXPECT_EQ(g_spriteImages[i].frame, sprites[i].frame);
-        EXPECT_EQ(g_spriteImages[i].hotX, -1);
-        EXPECT_EQ(g_spriteImages[i].temporary, 0);
+    // The screens' pictures are registered too; these three come after them, in this order.
+    size_t at = 0;
+    for (const auto& sprite : sprites) {
+        while (at < g_spriteImages.size() && strcmp(g_spriteImages[at].name, sprite.name) != 0)
+            ++at;
+        ASSERT_LT(at, g_spriteImages.size()) << sprite.name;
+        EXPECT_EQ(g_spriteImages[at].path, sprite.path);
+        EXPECT_EQ(g_spriteImages[at].frame, sprite.frame);
+        EXPECT_EQ(g_spriteImages[at].hotX, -1);
+        EXPECT_EQ(g_spriteImages[at].temporary, 0);
     }
     EXPECT_EQ(g_frameNotesPicture.width, 300);
     EXPECT_EQ(g_frameNotesPicture.height, 120);
@@ -42,7 +48,7 @@ TEST_F(GameWiring, SpritePicturesReloadBeforeEveryLevelAndOnAction9) {
     MakeGame();
     game->PushAction(kActionReloadSprites);
     game->ProcessActions();
-    EXPECT_EQ(Calls("LoadSprite").size(), 3u);
+    EXPECT_EQ(Calls("LoadSprite").size(), g_spriteImages.size());
 
     engine.calls.clear();
     engine.onRunScript = [this](const char*, const char*) {

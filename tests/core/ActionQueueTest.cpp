@@ -173,13 +173,14 @@ TEST_F(ActionQueueTest, MouseEdgesOverFrames) {
 
 class TestControl : public Control {
 public:
-    TestControl(int x, int y, int hw, int hh) : Control(nullptr, 1, x, y, hw, hh) {}
+    TestControl(Engine* engine, int x, int y, int hw, int hh) : Control(engine, 1, x, y, hw, hh) {}
     int32_t HandleMouse(int32_t, int32_t, uint32_t) override { return ++handled, 0; }
+    void Draw() override {}
     int handled = 0;
 };
 
 TEST_F(ActionQueueTest, IsOverControlUsesTheOpenScreensRectanglesWithEdges) {
-    TestControl control(100, 200, 10, 20);
+    TestControl control(&engine, 100, 200, 10, 20);
     game->screens[2]->controls.push_back(&control);
     EXPECT_FALSE(game->IsOverControl(100, 200));  // no screen open
     game->ShowScreen(2, 1);

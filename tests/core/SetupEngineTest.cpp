@@ -22,8 +22,9 @@ TEST(SetupEngine, ConnectsTheGameToTheEngine) {
 
     SetupEngine(&engine);
 
+    // Building the options menu hands the filter mode to the engine.
     EXPECT_EQ(engine.calls, (std::vector<std::string>{"SetCommandTable", "SetFrameBeginHook", "SetFrameEndHook",
-                                                       "SetViewClip 360 80"}));
+                                                       "SetFilterMode 1", "SetViewClip 360 80"}));
     EXPECT_EQ(engine.commandTable, g_gameCommands);
     EXPECT_EQ(engine.frameBegin, &OnFrameBegin);
     EXPECT_EQ(engine.frameEnd, &OnFrameDraw);

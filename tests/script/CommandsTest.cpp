@@ -83,12 +83,13 @@ TEST_F(CommandsTest, GameCommandsWaitForTheGameObject) {
 
 class TestControl : public Control {
 public:
-    TestControl() : Control(nullptr, 1, 1, 2, 3, 4) {}
+    explicit TestControl(Engine* engine) : Control(engine, 1, 1, 2, 3, 4) {}
     int32_t HandleMouse(int32_t, int32_t, uint32_t) override { return 0; }
+    void Draw() override {}
 };
 
 TEST_F(CommandsTest, DisplayArgumentForms) {
-    TestControl controls[2];
+    TestControl controls[2] = {TestControl(&engine), TestControl(&engine)};
     game->screens[7]->controls = {&controls[0], &controls[1]};
 
     engine.Command({"DISPLAY", "1", "7"});
