@@ -38,11 +38,6 @@ bool IsMenuScreen(int32_t index) {
            index == kScreenLetters || index == kScreenNotes;
 }
 
-// Puts the held item on the cursor; with none held the cursor carries no sprite.
-void RefreshCursorSprite() {
-    ClearCursorSprite();
-}
-
 } // namespace
 
 void Game::BuildScreens() {
