@@ -46,7 +46,7 @@ Game::Game(Engine* engine, const char* levelMsgsName) : font(nullptr, 12, 14), m
     BuildPopups();
     PushScreenState();
 
-    // The torch block (1200 s, "ST_HOT_LAMP", the two recipes) is set here once the item rules land.
+    torch.Fill();
 
     FormatPath(path, "%s\\data\\AnimFrame\\Frame%04dTranspSmall.tga", g_commonPath.c_str(), 10);
     AddSpriteImage(false, "FrameNotes", path, 0, -1, -1);
