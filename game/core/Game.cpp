@@ -17,6 +17,7 @@
 #include "gfx/TextSlots.h"
 #include "ui/PopupTexts.h"
 #include "gfx/UiText.h"
+#include "timers/ValueTimers.h"
 
 std::string g_levelMsgsName;
 uint8_t g_backToMenuFlag = 0;
@@ -174,6 +175,7 @@ int Game::PlayLevels(int32_t first) {
 void Game::ResetLevelState() {
     ApplyLevelVarsToLetters(levels[currentLevel].vars);
     // Then the items not kept across levels are dropped (PurgeItems on screen 7),
-    // the notes cleared (ClearNotes on screen 9), and ClearValueTimers and
-    // ClearPuzzles run, each once its code lands.
+    // the notes cleared (ClearNotes on screen 9) and ClearPuzzles run, each once
+    // its code lands.
+    ClearValueTimers();
 }
