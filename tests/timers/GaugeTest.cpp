@@ -159,6 +159,26 @@ TEST_F(GaugeTest, TheEndBlockMaySwitchTheGaugeOff) {
     EXPECT_THAT(GaugeFrame(500), ElementsAre(kClear));
 }
 
+// The torch's check, set as the torch sets it: called with the running time
+// at each fill step, it answers 2 once past its limit, which ends the gauge.
+TEST_F(GaugeTest, TheCheckSeesTheRunningTimeAndItsAnswer2EndsTheGauge) {
+    engine.variables = {{"FILL", 0.0f}};
+    Command({"GAUGE_SHOW", "FILL", "100", "T_Dead"});
+    g_gaugeState.check = GameCallback::Of(&Game::TorchTimerTick);
+    g_gaugeState.endBlock = -2;
+    game->torch.active1 = 1;
+    game->torch.warned = 1;
+    game->torch.limit = 4.0f;
+    PassCapsule();
+    for (const char* fill : {"0.005", "0.01", "0.015"})
+        EXPECT_THAT(GaugeFrame(500), ElementsAre(std::string("SetVariable FILL ") + fill, Meter(0)));
+    EXPECT_THAT(GaugeFrame(500),
+                ElementsAre("SetVariable FILL 0.02", Meter(0),
+                            "SetScreenSprite 100 gaugeappear 626 160 0 10 0 0", "GotoWarp T_Dead"));
+    EXPECT_EQ(g_gaugeState.active, 0);
+    EXPECT_THAT(GaugeFrame(500), ElementsAre(kClear));
+}
+
 // The frame-begin hook: the game's frame, the gauge, the timers, then the
 // animation watches, each firing its block in that order.
 TEST_F(GaugeTest, TheFrameBeginHookRunsTheGaugeThenTheTimersThenTheWatches) {
