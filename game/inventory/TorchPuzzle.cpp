@@ -4,6 +4,7 @@
 #include "inventory/TorchState.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <algorithm>
 
@@ -35,13 +36,18 @@ const int32_t kTickGoOn = 0;
 const int32_t kTickSolved = 1;
 const int32_t kTickTimeUp = 2;
 
-// True when item is one of the inventory's live items: a level end deletes
-// the items that the torch block still points at.
-bool InventoryOwns(const InventoryScreen& inventory, const Item* item) {
+// True when the side's torch is still its item: one of the inventory's items,
+// named after the recipe's last stage taken. A level end deletes the items
+// that the torch block still points at, and a new item may take the address.
+bool IsTorchItem(const InventoryScreen& inventory, const TorchSide& side) {
+    const Item* item = side.torch;
     const auto owns = [item](const std::vector<Item*>& items) {
         return std::find(items.begin(), items.end(), item) != items.end();
     };
-    return item && (owns(inventory.gridItems) || owns(inventory.hiddenItems));
+    if (!item || side.step == 0 || side.step > side.stages.size())
+        return false;
+    return (owns(inventory.gridItems) || owns(inventory.hiddenItems)) &&
+           strncmp(item->name, side.stages[side.step - 1].name, kItemNameMax - 1) == 0;
 }
 
 } // namespace
@@ -73,7 +79,7 @@ void UseUpTorch(const TorchSide& side) {
     side.active = 0;
     side.done = 1;
     InventoryScreen* inventory = Inventory();
-    if (inventory && InventoryOwns(*inventory, side.torch))
+    if (inventory && IsTorchItem(*inventory, side))
         inventory->ReturnItem(side.torch, true);
 }
 

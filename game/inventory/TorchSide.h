@@ -30,5 +30,5 @@ struct TorchSide {
 TorchSide SideOf(TorchState& torch, int recipe);
 /// The other recipe's fields.
 TorchSide OtherSideOf(TorchState& torch, int recipe);
-/// The torch goes out for good: active 0, done 1, and its item, while the inventory still owns it, spends a use.
+/// The torch goes out for good: active 0, done 1, and its item, while the inventory still has it, spends a use.
 void UseUpTorch(const TorchSide& side);
