@@ -18,6 +18,7 @@
 #include "ui/PopupTexts.h"
 #include "gfx/UiText.h"
 #include "inventory/InventoryScreen.h"
+#include "timers/ValueTimers.h"
 
 std::string g_levelMsgsName;
 uint8_t g_backToMenuFlag = 0;
@@ -175,6 +176,7 @@ int Game::PlayLevels(int32_t first) {
 void Game::ResetLevelState() {
     ApplyLevelVarsToLetters(levels[currentLevel].vars);
     static_cast<InventoryScreen*>(screens[kScreenInventory])->PurgeItems();
-    // Then the notes are cleared (ClearNotes on screen 9), and ClearValueTimers
-    // and ClearPuzzles run, each once its code lands.
+    // The notes are cleared here (ClearNotes on screen 9) once their code lands.
+    ClearValueTimers();
+    // ClearPuzzles follows once its code lands.
 }
