@@ -3,9 +3,11 @@
 #include "inventory/InventoryScreen.h"
 
 void Game::OnInventoryScrollUp() {
-    Inventory()->ScrollUp();
+    if (InventoryScreen* inventory = Inventory())
+        inventory->ScrollUp();
 }
 
 void Game::OnInventoryScrollDown() {
-    Inventory()->ScrollDown();
+    if (InventoryScreen* inventory = Inventory())
+        inventory->ScrollDown();
 }

@@ -21,7 +21,12 @@ extern std::vector<ValueTimer> g_valueTimers;
 /// GetTicks at the last update; taken on the first.
 extern uint32_t g_timerLastTick;
 
-/// Once per frame: the arrival, advance and tick passes.
+/// TIMER_START: appends a timer, its rate's sign pointing from the variable's value at target.
+void StartValueTimer(Engine* engine, const char* variable, float secondsPerUnit, float target,
+                     int32_t endBlock, int32_t tickBlock);
+/// TIMER_STOP: removes the last timer on variable, firing nothing; nothing without one.
+void StopValueTimer(const char* variable);
+/// Once per frame: the arrival, advance and tick passes; a timer with 0 seconds per unit does not move.
 void UpdateValueTimers(Engine* engine);
 /// Removes every timer without firing blocks and switches the gauge off.
 void ClearValueTimers();
