@@ -34,8 +34,8 @@ protected:
         SetAllTimes(kMarch7);
         Open();
     }
-    // Expects the last page to show the notes "Note <first>" downward to "Note <last>", one a line from line 0,
-    // and nothing below.
+    // Expects the last page to show "Note <first>" down to "Note <last>", one a line from the top, and
+    // nothing below.
     void ExpectNotesDownFrom(int first, int last) {
         const int lines = first - last + 1;
         EXPECT_EQ(InkedLines(), Range(0, lines));
@@ -58,7 +58,8 @@ TEST_F(NotesPages, WithoutNotesTheFirstPageIsEmptyOverThePaperAndOnlyBackShows) 
     // The page in the screen's first channel, on top of the paper in the second; its file is gone.
     EXPECT_TRUE(Called(Shown(notes->firstLayer + 1, "Notes_Paper")));
     EXPECT_TRUE(Called(Shown(notes->firstLayer, "notespage0")));
-    EXPECT_EQ(GetFileAttributesA(FindImageEntry(notes->pages[0].imageIndex)->path.c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesA(FindImageEntry(notes->pages[0].imageIndex)->path.c_str()),
+              INVALID_FILE_ATTRIBUTES);
 
     const int32_t firstLayer = notes->firstLayer;
     pages.calls.clear();
@@ -159,8 +160,8 @@ TEST_F(NotesPages, ThirtyNotesFillPageZeroAndCountTwentySevenThere) {
 // An entry counts on a page only when a line is left below its last line.
 struct PageEndCase {
     const char* name;
-    int oneLineNotes;        // the newest notes, one line each
-    const char* oldestText;  // then one more note, the oldest, of several lines; null for none
+    int oneLineNotes;       // the newest notes, one line each
+    const char* oldestText; // then one more note, the oldest, of several lines; null for none
     uint32_t pageEnd;
     bool forwardArrow;
 };

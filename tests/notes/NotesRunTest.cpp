@@ -33,8 +33,8 @@ std::string ClickAt(int frame, Point p) {
            "at " + std::to_string(frame + 1) + " down\nat " + std::to_string(frame + 2) + " up\n";
 }
 std::string SnapshotAt(int frame, const std::string& path) {
-    return "at " + std::to_string(frame) + " move " + std::to_string(kAside.x) + " " + std::to_string(kAside.y) +
-           "\nat " + std::to_string(frame + 2) + " snapshot " + path + "\n";
+    return "at " + std::to_string(frame) + " move " + std::to_string(kAside.x) + " " +
+           std::to_string(kAside.y) + "\nat " + std::to_string(frame + 2) + " snapshot " + path + "\n";
 }
 
 // The frames of the trace lines holding text, in order.
@@ -88,7 +88,8 @@ TEST_F(SmallDataRun, TheNotesShowTheLevelsMessagesAPageAtATime) {
     const std::string page1 = (folder / "page1.tga").string();
     const int opened = 22, forward = 32, closed = 42;
     WriteInput(ClickAt(10, kNotebook) + ClickAt(opened - 2, kNotesButton) + SnapshotAt(25, page0) +
-               ClickAt(forward - 2, kForwardArrow) + SnapshotAt(35, page1) + ClickAt(closed - 2, kBackButton));
+               ClickAt(forward - 2, kForwardArrow) + SnapshotAt(35, page1) +
+               ClickAt(closed - 2, kBackButton));
     testprog::Result result = RunGame(50);
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0u) << "3: the engine was asked for a warp the level does not declare";
@@ -107,7 +108,8 @@ TEST_F(SmallDataRun, TheNotesShowTheLevelsMessagesAPageAtATime) {
     ASSERT_TRUE(shot.LoadTga(page1.c_str()));
     EXPECT_EQ(InkedLines(shot), Range(kMessages - (kPageLines - 1)));
     // The paper below the last line, under the transparent rest of the page.
-    const uint8_t* below = shot.pixels.get() + (kPageTop + kPageHeight - 2) * shot.stride + (kPageLeft + 2) * shot.bytesPerPixel;
+    const uint8_t* below =
+        shot.pixels.get() + (kPageTop + kPageHeight - 2) * shot.stride + (kPageLeft + 2) * shot.bytesPerPixel;
     EXPECT_EQ(std::vector<int>(below, below + 3), (std::vector<int>{255, 255, 255}));
 
     // The rendered pages went once the engine had them.

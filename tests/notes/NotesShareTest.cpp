@@ -19,20 +19,21 @@ const std::string kBodyBefore = "BODY:";
 const std::string kShareFile = "notes_share.bin";
 
 SYSTEMTIME FullTime(int year, int month, int dayOfWeek, int day, int hour, int minute, int second, int ms) {
-    SYSTEMTIME time = {static_cast<WORD>(year), static_cast<WORD>(month), static_cast<WORD>(dayOfWeek),
-                       static_cast<WORD>(day),  static_cast<WORD>(hour),  static_cast<WORD>(minute),
+    SYSTEMTIME time = {static_cast<WORD>(year),   static_cast<WORD>(month), static_cast<WORD>(dayOfWeek),
+                       static_cast<WORD>(day),    static_cast<WORD>(hour),  static_cast<WORD>(minute),
                        static_cast<WORD>(second), static_cast<WORD>(ms)};
     return time;
 }
 
 std::string U32(uint32_t value) {
-    return std::string{static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                       static_cast<char>(value >> 24)};
+    return std::string{static_cast<char>(value), static_cast<char>(value >> 8),
+                       static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
 }
 
 std::string TimeBytes(const SYSTEMTIME& t) {
     std::string bytes;
-    for (WORD word : {t.wYear, t.wMonth, t.wDayOfWeek, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds})
+    for (WORD word :
+         {t.wYear, t.wMonth, t.wDayOfWeek, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds})
         bytes += std::string{static_cast<char>(word), static_cast<char>(word >> 8)};
     return bytes;
 }
@@ -95,7 +96,8 @@ std::string FileBytes(const std::string& path) {
 class NotesShare : public NotesFixture {
 protected:
     int32_t Load(const std::string& bytes, long* end = nullptr) {
-        return ReadFrom(bytes, [&](FILE* stream) { return notes->LoadNotes(stream); }, end);
+        return ReadFrom(
+            bytes, [&](FILE* stream) { return notes->LoadNotes(stream); }, end);
     }
     static int32_t Check(const std::string& bytes) { return ReadFrom(bytes, NotesScreen::CheckNotes); }
 };
@@ -109,7 +111,8 @@ TEST_F(NotesShare, TheShareIsTheCountThenEachTimeAndRowAndReadsBackWhole) {
     const std::string saved = FileBytes(kShareFile);
     EXPECT_EQ(saved, Share(3, kThreeNotes));
     // The first note, field by field: count, year, month, day of week, day, hour, minute, second, ms, row.
-    EXPECT_EQ(saved.substr(0, 24), std::string("\x03\0\0\0\xD3\x07\x03\0\x05\0\x07\0\x09\0\x05\0\x1E\0\xFA\0\x04\0\0\0", 24));
+    EXPECT_EQ(saved.substr(0, 24),
+              std::string("\x03\0\0\0\xD3\x07\x03\0\x05\0\x07\0\x09\0\x05\0\x1E\0\xFA\0\x04\0\0\0", 24));
 
     // A load replaces the notes and stops where the share ends, whatever follows; the pages stay.
     notes->notes = kHeldNotes;
@@ -153,9 +156,9 @@ TEST_F(NotesShare, EveryTruncationIsRefusedWithTheCodeOfTheFieldItCutsAndChanges
     const std::string whole = Share(3, kThreeNotes);
     for (size_t length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE("share cut to " + std::to_string(length) + " bytes");
-        const int32_t expected = length < 4                                           ? kNotesCount
+        const int32_t expected = length < 4                                         ? kNotesCount
                                  : (length - 4) % kNoteRecordBytes < kNoteTimeBytes ? kNotesTime
-                                                                                      : kNotesRow;
+                                                                                    : kNotesRow;
         const std::string cut = whole.substr(0, length);
         notes->notes = kHeldNotes;
         EXPECT_EQ(Check(cut), expected);
