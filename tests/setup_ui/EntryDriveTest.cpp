@@ -10,16 +10,13 @@ TEST_F(SetupDriveTest, SecondStartBringsTheFirstForwardAndEnds) {
     Start();
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
-    ShowWindow(dialog, SW_MINIMIZE);
-    for (int wait = 0; wait < 100 && !IsIconic(dialog); ++wait)
-        Sleep(20);
-    ASSERT_TRUE(IsIconic(dialog));
+    // Asynchronous: the dialog's thread does it, and a hung one holds no test.
+    ShowWindowAsync(dialog, SW_MINIMIZE);
+    ASSERT_TRUE(dialogs::PollFor([&] { return IsIconic(dialog) != FALSE; })) << "the dialog was not minimised";
 
-    testprog::Result second = testprog::Run(SetupProgram(), "", Disc(), {}, 20000);
+    testprog::Result second = testprog::Run(SetupProgram(), "", Disc(), {});
     EXPECT_TRUE(second.started && !second.timedOut);
-    for (int wait = 0; wait < 100 && IsIconic(dialog); ++wait)
-        Sleep(20);
-    EXPECT_FALSE(IsIconic(dialog));
+    EXPECT_TRUE(dialogs::PollFor([&] { return !IsIconic(dialog); })) << "the first run was not brought forward";
     EXPECT_TRUE(IsWindow(dialog));
 
     dialogs::Click(dialog, IDOK);
@@ -57,15 +54,13 @@ TEST_F(SetupDriveTest, LicenceShowsFromItsFirstLine) {
     HWND licence = dialogs::WaitForWindow(kLicenceTitle);
     ASSERT_NE(nullptr, licence);
     HWND text = GetDlgItem(licence, IDC_LICENCE_TEXT);
-    DWORD start = GetTickCount();
-    while (SendMessageA(text, EM_GETSEL, 0, 0) != 0 && GetTickCount() - start < 5000)
-        Sleep(20);
-    EXPECT_EQ(0, SendMessageA(text, EM_GETSEL, 0, 0)) << "caret at the start, nothing selected";
-    EXPECT_EQ(0, SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_TRUE(dialogs::PollFor([&] { return dialogs::Send(text, EM_GETSEL) == 0; }))
+        << "caret at the start, nothing selected";
+    EXPECT_EQ(0, dialogs::Send(text, EM_GETFIRSTVISIBLELINE));
     // The title line ends at its own line break, not where the edit wraps.
     const LRESULT title = static_cast<LRESULT>(strlen("OMBRELITH DEMO - SOFTWARE LICENCE AGREEMENT"));
-    EXPECT_EQ(title, SendMessageA(text, EM_LINELENGTH, 0, 0));
-    EXPECT_EQ(title + 2, SendMessageA(text, EM_LINEINDEX, 1, 0));
+    EXPECT_EQ(title, dialogs::Send(text, EM_LINELENGTH));
+    EXPECT_EQ(title + 2, dialogs::Send(text, EM_LINEINDEX, 1));
     dialogs::Click(licence, IDCANCEL);
     EXPECT_TRUE(Ended());
 }

@@ -14,11 +14,9 @@ TEST_F(SetupDriveTest, PlayStartsTheInstalledGameInItsFolder) {
     EXPECT_EQ("Uninstall Ombrelith ", dialogs::ControlText(launcher, IDC_UNINSTALL));
     EXPECT_EQ("Close", dialogs::ControlText(launcher, IDOK));
     dialogs::Click(launcher, IDC_PLAY);
-    ASSERT_TRUE(Ended());
+    ASSERT_TRUE(Ended()); // the game it started too
 
-    std::vector<std::string> lines;
-    for (int wait = 0; wait < 200 && lines.size() < 3; ++wait, Sleep(50))
-        lines = testprog::ReadLines(PlayLog());
+    std::vector<std::string> lines = testprog::ReadLines(PlayLog());
     ASSERT_EQ(3u, lines.size());
     EXPECT_EQ("", lines[2]) << "no arguments";
     EXPECT_EQ(0, _stricmp(InstallFolder().c_str(), lines[0].c_str())) << lines[0];
@@ -32,7 +30,8 @@ TEST_F(SetupDriveTest, LauncherUninstallAsksThenRemovesEverything) {
     ASSERT_NE(nullptr, launcher);
     dialogs::Click(launcher, IDC_UNINSTALL);
     ASSERT_TRUE(Answer("Do you really want to Uninstall Ombrelith?", IDNO));
-    EXPECT_FALSE(dialogs::WaitForWindowGone(kTitle, 500)) << "No keeps the launcher";
+    ASSERT_TRUE(dialogs::WaitForPostedMessages(launcher));
+    ASSERT_TRUE(IsWindow(launcher)) << "No keeps the launcher";
     EXPECT_TRUE(UninstallKeyExists());
 
     dialogs::Click(launcher, IDC_UNINSTALL);
