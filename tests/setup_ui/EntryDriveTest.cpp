@@ -7,7 +7,7 @@ namespace setupdrive {
 namespace {
 
 TEST_F(SetupDriveTest, SecondStartBringsTheFirstForwardAndEnds) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     // Asynchronous: the dialog's thread does it, and a hung one holds no test.
@@ -33,7 +33,7 @@ TEST_F(SetupDriveTest, RefusedLicenceEndsWithoutAnyChange) {
         bool close;
     } ways[] = {{"Exit", false}, {"closed", true}};
     for (const Way& way : ways) {
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         HWND licence = dialogs::WaitForWindow(kLicenceTitle);
         ASSERT_NE(nullptr, licence) << way.name;
         EXPECT_EQ(0u, dialogs::ControlText(licence, IDC_LICENCE_TEXT).find("OMBRELITH DEMO")) << way.name;
@@ -50,7 +50,7 @@ TEST_F(SetupDriveTest, RefusedLicenceEndsWithoutAnyChange) {
 }
 
 TEST_F(SetupDriveTest, LicenceShowsFromItsFirstLine) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND licence = dialogs::WaitForWindow(kLicenceTitle);
     ASSERT_NE(nullptr, licence);
     HWND text = GetDlgItem(licence, IDC_LICENCE_TEXT);
@@ -71,7 +71,7 @@ TEST_F(SetupDriveTest, WithoutTheRightToMakeAFolderOnlyTheRefusalShows) {
     ASSERT_EQ(0, GetProgramFilesDir(programFiles));
     const std::string blocker = std::string(programFiles) + "\\TEST";
     WriteFile(blocker, "");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND box = dialogs::WaitForDialogWithText("You need administrative privileges to start this program.", process.id);
     EXPECT_NE(nullptr, box);
     EXPECT_EQ(nullptr, FindWindowA(nullptr, kLicenceTitle));

@@ -68,7 +68,7 @@ private:
 
 TEST_F(SetupDriveTest, FullInstallAsAUserDoesIt) {
     TextViewer viewer;
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
 
@@ -124,7 +124,7 @@ TEST_F(SetupDriveTest, FullInstallAsAUserDoesIt) {
 }
 
 TEST_F(SetupDriveTest, EmptyListsAreRefusedWithTheirBoxes) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     dialogs::SelectComboEntry(dialog, IDC_LANGUAGE_LIST, -1);
@@ -145,7 +145,7 @@ TEST_F(SetupDriveTest, EmptyListsAreRefusedWithTheirBoxes) {
 }
 
 TEST_F(SetupDriveTest, FolderChooserGivesTheFolderOfItsOk) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     dialogs::Click(dialog, IDC_LANGUAGE_CONTINUE);
@@ -185,7 +185,7 @@ TEST_F(SetupDriveTest, ExitWhileCopyingHoldsTheWorkerAndYesRollsBack) {
     HeldFile first(Source() + "data\\b_back.tga");
     HeldFile second(Source() + "data\\b_back3.tga");
     ASSERT_TRUE(first.Held() && second.Held());
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     ChooseUpToConfirmation(dialog, InstallFolder());
@@ -232,7 +232,7 @@ TEST_F(SetupDriveTest, ExitAfterAFailedCopyRollsBackAndOpensNoReadMe) {
     TextViewer viewer;
     // A plain file where the install folder's parent must be made.
     WriteFile(InstallRoot(), "");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     EXPECT_EQ(BST_CHECKED, dialogs::Send(GetDlgItem(dialog, IDC_SHOW_README), BM_GETCHECK));
@@ -262,7 +262,7 @@ TEST_F(SetupDriveTest, ExitBeforeCopyingLeavesTheChosenFolderAsItWas) {
     MakeFoldersFor(folder + "\\Setup\\");
     WriteFile(folder + "\\qv.ini", "mine\n");
     WriteFile(folder + "\\Setup\\qvremove.hst", "mine\n");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     ChooseUpToConfirmation(dialog, folder);
@@ -280,7 +280,7 @@ TEST_F(SetupDriveTest, ExitBeforeCopyingLeavesTheChosenFolderAsItWas) {
 
 TEST_F(SetupDriveTest, ClosingByTheTitleBarAfterTheCopyOpensNoReadMe) {
     TextViewer viewer;
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     ChooseUpToConfirmation(dialog, InstallFolder());

@@ -176,7 +176,7 @@ protected:
     // Starts the disc's QVSetup.exe with args.
     void Start(const std::string& args = "") {
         process = testprog::Start(SetupProgram(), args, Disc(), {{"SETUP_UI_PLAY_LOG", PlayLog()}});
-        ASSERT_NE(nullptr, process.handle);
+        ASSERT_NE(nullptr, process.handle) << "QVSetup.exe did not start: error " << process.startError;
     }
 
     // Waits for the run, and what it started, to end by itself; false when
@@ -236,7 +236,7 @@ protected:
 
     // A complete Demo install through the dialog, ReadMe not asked for.
     void InstallThroughDialog() {
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         HWND dialog = AcceptLicence();
         ASSERT_NE(nullptr, dialog);
         ChooseUpToConfirmation(dialog, InstallFolder());

@@ -44,6 +44,7 @@ struct Process {
     HANDLE handle = nullptr;
     DWORD id = 0;
     HANDLE job = nullptr;
+    DWORD startError = 0; // why it could not be started
 };
 
 // A job whose processes all end when its last handle is closed, so that a
@@ -95,8 +96,10 @@ inline Process Start(const std::string& program, const std::string& args, const 
     Process process;
     // Suspended until it is in its job, so that whatever it starts is there too.
     if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        &envBlock[0], folder.empty() ? nullptr : folder.c_str(), &si, &pi))
+                        &envBlock[0], folder.empty() ? nullptr : folder.c_str(), &si, &pi)) {
+        process.startError = GetLastError();
         return process;
+    }
     process.job = MakeJob();
     if (process.job && !AssignProcessToJobObject(process.job, pi.hProcess)) {
         CloseHandle(process.job);
