@@ -17,6 +17,8 @@
 #include "gfx/TextSlots.h"
 #include "ui/PopupTexts.h"
 #include "gfx/UiText.h"
+#include "inventory/InventoryScreen.h"
+#include "timers/ValueTimers.h"
 
 std::string g_levelMsgsName;
 uint8_t g_backToMenuFlag = 0;
@@ -45,7 +47,7 @@ Game::Game(Engine* engine, const char* levelMsgsName) : font(nullptr, 12, 14), m
     BuildPopups();
     PushScreenState();
 
-    // The torch block (1200 s, "ST_HOT_LAMP", the two recipes) is set here once the item rules land.
+    torch.Fill();
 
     FormatPath(path, "%s\\data\\AnimFrame\\Frame%04dTranspSmall.tga", g_commonPath.c_str(), 10);
     AddSpriteImage(false, "FrameNotes", path, 0, -1, -1);
@@ -173,7 +175,8 @@ int Game::PlayLevels(int32_t first) {
 
 void Game::ResetLevelState() {
     ApplyLevelVarsToLetters(levels[currentLevel].vars);
-    // Then the items not kept across levels are dropped (PurgeItems on screen 7),
-    // the notes cleared (ClearNotes on screen 9), and ClearValueTimers and
-    // ClearPuzzles run, each once its code lands.
+    static_cast<InventoryScreen*>(screens[kScreenInventory])->PurgeItems();
+    // ClearNotes (screen 9) comes here once its code lands.
+    ClearValueTimers();
+    // ClearPuzzles comes here once its code lands.
 }

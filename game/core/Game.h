@@ -12,6 +12,7 @@
 #include "gfx/Font.h"
 #include "save/GameContext.h"
 #include "gfx/Image.h"
+#include "inventory/TorchState.h"
 #include "core/Level.h"
 #include "ui/Screen.h"
 #include "ui/ScreenIndex.h"
@@ -112,6 +113,20 @@ public:
     void OnQuitConfirmed();
     void OnLoadConfirmed();
     void OnSaveConfirmed();
+    // The inventory arrows: scroll screen 7 one row.
+    void OnInventoryScrollUp();
+    void OnInventoryScrollDown();
+    // The item rules, each (clicked item, held item or null) -> use result bits.
+    int32_t UseBag(Item* bag, Item* held);
+    int32_t UseNoteBag(Item* noteBag, Item* held);
+    int32_t UseWineStick(Item* stick, Item* held);
+    int32_t UseWineStick2(Item* stick, Item* held);
+    int32_t UseLampWithBottle(Item* lamp, Item* held);
+    int32_t UseAxe(Item* axe, Item* held);
+    int32_t UseLamp(Item* lamp, Item* held);
+    // The gauge check of a lit torch: -1 nothing to watch, 0 go on, 1 solved, 2 time is up.
+    int32_t TorchTimerTick(float elapsed);
+
     // Option callbacks of the options menu's sliders and check box.
     void OnMusicVolumeChanged(float value);
     void OnSoundVolumeChanged(float value);
@@ -152,7 +167,8 @@ public:
     std::vector<Level> levels;
     // Index of the level whose script runs; -1 while the menu script runs.
     int32_t currentLevel = -1;
-    // The torch-puzzle block joins with the item rules.
+    // The torch puzzle.
+    TorchState torch;
 
 private:
     Game(const Game&) = delete;

@@ -7,6 +7,8 @@
 #include "core/Game.h"
 #include "core/GameWndProc.h"
 #include "config/Language.h"
+#include "timers/GaugeState.h"
+#include "timers/ValueTimers.h"
 
 Game* g_game = nullptr;
 
@@ -28,6 +30,8 @@ void SetupEngine(Engine* engine) {
 
 int OnFrameBegin(Engine* engine) {
     g_game->OnFrame();
+    UpdateGauge(engine);
+    UpdateValueTimers(engine);
     CheckAnimWatches(engine);
     return 0;
 }

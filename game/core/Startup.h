@@ -14,7 +14,8 @@ int ParseStartLevel(const char* commandLine);
 // hooks, creates g_game and sets the view limits. The engine must be initialised.
 void SetupEngine(Engine* engine);
 
-// Frame-begin hook: the game object's frame, then the animation watches. Returns 0.
+// Frame-begin hook: the game object's frame, the gauge, the value timers, then the animation
+// watches. Returns 0.
 int OnFrameBegin(Engine* engine);
 // Frame-end hook: lets the game object count down a queued end of the run. Returns 0.
 int OnFrameDraw(Engine* engine, int unused1, int unused2, int unused3);

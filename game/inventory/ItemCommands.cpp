@@ -1,92 +1,120 @@
-// The item commands. Each reads its arguments as the scripts give them; the
-// inventory operations they call (screen 7) are marked where they join once
-// the inventory lands.
+// The item commands: each reads its arguments as the scripts give them and
+// calls one operation of the inventory (screen 7).
+#include <vector>
+
+#include "audio/RememberedSounds.h"
+#include "config/Options.h"
+#include "core/Game.h"
+#include "inventory/InventoryScreen.h"
 #include "script/CommandArgs.h"
 #include "script/CommandHandlers.h"
 
+namespace {
+
+// The pick-up sound of ADD_ITEM, in the current level's folder; it plays once.
+const char kPickUpSound[] = "noise1.wav";
+const int32_t kPlayOnce = 1;
+
+// ADD_INVISIBLE_ITEM's description row and state.
+const int32_t kInvisibleDescRow = 1;
+
+// CURSOR_ITEM's state codes 0..3 and the item states they stand for.
+const int32_t kCursorItemStates[] = {0, kItemInGrid, kItemOnCursor, kItemUsedUp};
+const int32_t kCursorItemCodes = 4;
+
+// Screen 7 when the command has its words and the game its screens; else null.
+InventoryScreen* InventoryFor(int count, int min) {
+    return CommandReady(count, min, true) ? Inventory() : nullptr;
+}
+
+} // namespace
+
 COMMAND_HANDLER(CmdAddItem) {
-    if (!CommandReady(count, 3, true))
+    InventoryScreen* inventory = InventoryFor(count, 3);
+    if (!inventory)
         return 0;
     const int32_t row = ArgInt(count, words, 2, 0);
     const bool sound = ArgInt(count, words, 3, 0) != 0;
-    // AddItem(words[1], row, state 0); when it gives 0 or more and sound is set,
-    // PlayGameSound(the level file path of "noise1.wav", g_optSoundVolume, 1).
-    (void)row, (void)sound;
+    if (inventory->AddItem(words[1], row, 0) >= 0 && sound) {
+        char path[kPathMax];
+        PlayGameSound(g_game->LevelFilePath(path, kPickUpSound), g_optSoundVolume, kPlayOnce);
+    }
     return 0;
 }
 
 COMMAND_HANDLER(CmdAddInvisibleItem) {
-    if (!CommandReady(count, 2, true))
-        return 0;
-    // AddItem(words[1], 1, state 8).
+    if (InventoryScreen* inventory = InventoryFor(count, 2))
+        inventory->AddItem(words[1], kInvisibleDescRow, ItemInvisible);
     return 0;
 }
 
 COMMAND_HANDLER(CmdRemoveItem) {
-    if (!CommandReady(count, 2, true))
-        return 0;
-    // RemoveItem(words[1]).
+    if (InventoryScreen* inventory = InventoryFor(count, 2))
+        inventory->RemoveItem(words[1]);
     return 0;
 }
 
 COMMAND_HANDLER(CmdResurrectItem) {
-    if (!CommandReady(count, 2, true))
+    InventoryScreen* inventory = InventoryFor(count, 2);
+    if (!inventory)
         return 0;
-    // ResurrectItem(words[n]) for n = 1 .. count - 1 in order.
+    for (int n = 1; n < count; ++n)
+        inventory->ResurrectItem(words[n]);
     return 0;
 }
 
 COMMAND_HANDLER(CmdUseItem) {
-    if (!CommandReady(count, 2, true))
+    InventoryScreen* inventory = InventoryFor(count, 2);
+    if (!inventory)
         return 0;
-    const uint8_t consume = ArgInt(count, words, 2, 1) != 0;
-    // UseHeldItem(words[1], consume).
-    (void)consume;
+    const bool consume = ArgInt(count, words, 2, 1) != 0;
+    inventory->UseHeldItem(words[1], consume);
     return 0;
 }
 
 COMMAND_HANDLER(CmdDropItem) {
-    if (!CommandReady(count, 1, true))
-        return 0;
-    // CancelCursorItem().
+    if (CommandReady(count, 1, true))
+        CancelCursorItem();
     return 0;
 }
 
 COMMAND_HANDLER(CmdNameItem) {
-    if (!CommandReady(count, 3, true))
-        return 0;
-    // NameItem(words[1], words[2]).
+    if (InventoryScreen* inventory = InventoryFor(count, 3))
+        inventory->NameItem(words[1], words[2]);
     return 0;
 }
 
 COMMAND_HANDLER(CmdCursorItem) {
-    if (!CommandReady(count, 4, true))
+    InventoryScreen* inventory = InventoryFor(count, 4);
+    if (!inventory)
         return 0;
-    static const int32_t kStates[4] = {0, 1, 3, 5};
     const int32_t code = ArgInt(count, words, 2, 0);
-    if (code < 0 || code > 3)
+    if (code < 0 || code >= kCursorItemCodes)
         return 0;
     const int32_t cursor = ArgInt(count, words, 3, 0);
-    // ApplyItemCursor(words[1], kStates[code], cursor).
-    (void)kStates, (void)cursor;
+    inventory->ApplyItemCursor(words[1], kCursorItemStates[code], cursor);
     return 0;
 }
 
 COMMAND_HANDLER(CmdTakeItem) {
-    if (!CommandReady(count, 2, true))
-        return 0;
-    // TakeItem(words[1]).
+    if (InventoryScreen* inventory = InventoryFor(count, 2))
+        inventory->TakeItem(words[1]);
     return 0;
 }
 
 COMMAND_HANDLER(CmdAnimateItems) {
-    if (!CommandReady(count, 3, true))
+    InventoryScreen* inventory = InventoryFor(count, 3);
+    if (!inventory)
         return 0;
+    // Pairs of item and block while two words remain; an odd last word is the flag.
     const int given = count - 1;
     const int pairs = given / 2;
     const int32_t flag = given % 2 ? ArgInt(count, words, count - 1, 0) : 0;
-    // AnimateItems(pairs, the item names words[1], words[3], ..., the block
-    // names words[2], words[4], ..., flag).
-    (void)pairs, (void)flag;
+    std::vector<const char*> names, blocks;
+    for (int pair = 0; pair < pairs; ++pair) {
+        names.push_back(words[1 + 2 * pair]);
+        blocks.push_back(words[2 + 2 * pair]);
+    }
+    inventory->AnimateItems(pairs, names.data(), blocks.data(), flag);
     return 0;
 }

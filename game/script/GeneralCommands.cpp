@@ -13,14 +13,6 @@
 
 char g_gotoWarpName[kPathMax] = "";
 
-namespace {
-
-InventoryScreen* Inventory() {
-    return static_cast<InventoryScreen*>(g_game->screens[kScreenInventory]);
-}
-
-} // namespace
-
 COMMAND_HANDLER(CmdDisplay) {
     if (!CommandReady(count, 2, true) || g_currentScreen < 0)
         return 0;

@@ -23,6 +23,10 @@ const int32_t kSlotMenuLayers = 12;
 const char kSlotMenuWarp[] = "Load_Menu.vr";
 const int32_t kNotesLayers = 2;
 const char kNotesWarp[] = "Notes_Menu.vr";
+// Where the inventory is built around; its cells are fixed rectangles all the same.
+const int32_t kInventoryCentreX = 320;
+const int32_t kInventoryCentreY = 240;
+const int32_t kInventoryCellSize = 50;
 
 // The picture of the game bar and of the popups.
 const char kGameBarPicture[] = "iNTER";
@@ -37,11 +41,6 @@ bool IsMenuScreen(int32_t index) {
            index == kScreenLetters || index == kScreenNotes;
 }
 
-// Puts the held item on the cursor; with none held the cursor carries no sprite.
-void RefreshCursorSprite() {
-    ClearCursorSprite();
-}
-
 } // namespace
 
 void Game::BuildScreens() {
@@ -52,7 +51,10 @@ void Game::BuildScreens() {
     screens.push_back(new OptionsMenu());
     screens.push_back(new Screen(kSlotMenuLayers, kSlotMenuWarp)); // load menu
     screens.push_back(new Screen(kSlotMenuLayers, kSlotMenuWarp)); // save menu
-    screens.push_back(new InventoryScreen());
+    char itemDescriptions[kPathMax];
+    screens.push_back(new InventoryScreen(g_engine, CommonDataPath(itemDescriptions, "items.txt"),
+                                          kInventoryCentreX, kInventoryCentreY, kInventoryColumns,
+                                          kInventoryVisibleRows, kInventoryCellSize, kInventoryCellSize));
     screens.push_back(new LettersScreen());
     screens.push_back(new Screen(kNotesLayers, kNotesWarp)); // notes
     screens.push_back(new BlankScreen());

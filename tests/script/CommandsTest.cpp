@@ -57,7 +57,6 @@ TEST_F(CommandsTest, TooFewWordsDoNothing) {
         {{"QV_CURSOR_SET", "_ON_TEST"}, 0}, {{"QV_GOTO_WARP"}, 0},   {{"SPRITE_LOADV", "a"}, 0},
         {{"SPRITE_SCREENV"}, 0},   {{"SPRITE_WARPV"}, 0},    {{"LISTEN_ANIM", "v"}, 0},
         {{"STOP_LISTEN_ANIM"}, 0}, {{"GAUGE_SHOW", "a"}, 1}, {{"TIMER_START", "a", "b", "c", "d"}, 1},
-        {{"GAUGE_SHOW", "a", "b"}, 0}, {{"TIMER_START", "a", "b", "c", "d", "e"}, 0},
     };
     game->ShowScreen(2, 1);
     engine.calls.clear();

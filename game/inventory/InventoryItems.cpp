@@ -1,0 +1,365 @@
+// The item store of the inventory screen: adding, finding, taking, returning,
+// placing and removing items, and keeping the cell index in step with the
+// grid list.
+#include <stdint.h>
+#include <string.h>
+
+#include <new>
+#include <string>
+
+#include "core/CursorState.h"
+#include "core/EngineGlobal.h"
+#include "inventory/InventoryScreen.h"
+#include "inventory/ItemTables.h"
+#include "inventory/PackageItem.h"
+
+namespace {
+
+// The one package, and the bag whose rule runs on either kind of click.
+const char kPackageName[] = "I_PACKAGE";
+const char kBagName[] = "I_BAG";
+const int32_t kBagUsable = 2;
+
+// SelectCursor's two cursors, and the empty cursor slot.
+const int kNormalCursor = 0;
+const int kZoneCursor = 1;
+const int32_t kEmptyCursor = 0;
+
+// ANIMATE_ITEMS blocks set no variable at their end.
+const char kNoEndVariable[] = "";
+const float kAnimEndValue = 1.0f;
+const float kAnimFps = 25.0f;
+
+// Cell numbers are i32: rows beyond this cannot be addressed.
+const int32_t kLastAddressableRow = INT32_MAX / kInventoryColumns;
+
+const char* NameOrEmpty(const char* name) {
+    return name ? name : "";
+}
+
+// Used and invisible items belong in the hidden list.
+bool BelongsHidden(int32_t state) {
+    return (state & (ItemUsed | ItemInvisible)) != 0;
+}
+
+int32_t FindIn(const std::vector<Item*>& items, const char* name, int32_t state) {
+    name = NameOrEmpty(name);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item* item = items[i];
+        if (item->state != 0 && strcmp(item->name, name) == 0 && (state < 0 || item->state == state))
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// A plain item, or the package with its parts; null when it cannot be made.
+Item* CreateItem(const char* name, int32_t descRow, int32_t state, int32_t column, int32_t row) {
+    if (strcmp(name, kPackageName) == 0) {
+        PackageItem* package = new (std::nothrow) PackageItem(state, descRow, column, row, name);
+        if (package)
+            for (const ItemPart& part : g_packageParts)
+                package->AddPart(part.name, part.descRow);
+        return package;
+    }
+    Item* item = new (std::nothrow) Item(state, descRow, column, row, name);
+    if (item)
+        item->usesLeft = UseCountForName(name);
+    return item;
+}
+
+void MoveToCell(Item* item, int32_t cell, int32_t columns) {
+    item->column = cell % columns;
+    item->row = cell / columns;
+}
+
+// Deletes an item that has left both lists; the cursor never keeps it.
+void DeleteItem(Item* item) {
+    if (item == g_cursorItem)
+        ReleaseCursor();
+    delete item;
+}
+
+} // namespace
+
+int32_t InventoryScreen::AddItem(const char* name, int32_t descRow, int32_t state) {
+    // The name as it will be stored, so that a long name is found again once cut.
+    char stored[kItemNameMax] = "";
+    strncpy(stored, NameOrEmpty(name), kItemNameMax - 1);
+    if (FindItem(stored, -1) >= 0 || FindHiddenItem(stored, -1) >= 0)
+        return -1;
+
+    const int32_t cell = cellIndex.FirstFreeCell();
+    const int32_t result = static_cast<int32_t>(gridItems.size());
+    Item* item = CreateItem(stored, descRow, state | ItemPresent, cell % cellIndex.columns, cell / cellIndex.columns);
+    if (!item)
+        return -1;
+    item->useHandler = UseHandlerForName(stored, false);
+    if (strcmp(stored, kBagName) == 0)
+        item->usable = kBagUsable;
+
+    if (!BelongsHidden(state)) {
+        item->keep = IsPersistentItem(stored) ? 1 : 0;
+        gridItems.push_back(item);
+        DrawItem(item);
+    } else {
+        hiddenItems.push_back(item);
+    }
+
+    if (item->state == kItemInGrid || item->state == kItemHidden)
+        SetItemVariable(item->name, kItemVarInInventory);
+    else if (item->state & ItemUsed)
+        SetItemVariable(item->name, kItemVarGone);
+
+    UpdateMaxRow();
+    RebuildGrid();
+    return result;
+}
+
+int32_t InventoryScreen::RemoveItem(const char* name) {
+    // A copy: the name may be the removed item's own.
+    const std::string removed = NameOrEmpty(name);
+    const int32_t i = FindItem(removed.c_str(), -1);
+    if (i >= 0) {
+        Item* item = gridItems[i];
+        if (item == g_cursorItem)
+            ReleaseCursor();
+        item->state = 0;
+        DrawItem(item);
+        gridItems.erase(gridItems.begin() + i);
+        delete item;
+        UpdateMaxRow();
+        RebuildGrid();
+    } else {
+        const int32_t j = FindHiddenItem(removed.c_str(), -1);
+        if (j < 0)
+            return -1;
+        Item* item = hiddenItems[j];
+        hiddenItems.erase(hiddenItems.begin() + j);
+        DeleteItem(item);
+    }
+    SetItemVariable(removed.c_str(), kItemVarGone);
+    return 0;
+}
+
+int32_t InventoryScreen::ResurrectItem(const char* name) {
+    const int32_t j = FindHiddenItem(name, -1);
+    if (j < 0)
+        return -1;
+    Item* item = hiddenItems[j];
+    item->state ^= ItemUsed;
+    hiddenItems.erase(hiddenItems.begin() + j);
+    MoveToCell(item, cellIndex.FirstFreeCell(), cellIndex.columns);
+    gridItems.push_back(item);
+    DrawItem(item);
+    SetItemVariable(item->name, kItemVarInInventory);
+    UpdateMaxRow();
+    // An invisible item goes straight back to the hidden list.
+    MoveUsedItemsToHidden();
+    return 0;
+}
+
+int32_t InventoryScreen::FindItem(const char* name, int32_t state) const {
+    return FindIn(gridItems, name, state);
+}
+
+int32_t InventoryScreen::FindHiddenItem(const char* name, int32_t state) const {
+    return FindIn(hiddenItems, name, state);
+}
+
+namespace {
+
+// Puts a grid item on the cursor; an item held before stays in its held state.
+void HoldItem(InventoryScreen& inventory, Item* item) {
+    item->state = kItemOnCursor;
+    g_cursorItem = item;
+    SetItemVariable(item->name, kItemVarOnCursor);
+    inventory.DrawItem(item);
+    AttachItemToCursor(*item);
+}
+
+} // namespace
+
+int32_t InventoryScreen::TakeItem(const char* name) {
+    const int32_t i = FindItem(name, -1);
+    if (i < 0 || gridItems[i]->state != kItemInGrid)
+        return -1;
+    HoldItem(*this, gridItems[i]);
+    UpdateMaxRow();
+    RebuildGrid();
+    return i;
+}
+
+int32_t InventoryScreen::TakeItemAt(int32_t cell, Item* item) {
+    if (cell < 0 || !item || item->state != kItemInGrid)
+        return -1;
+    HoldItem(*this, item);
+    return cell;
+}
+
+int32_t InventoryScreen::UseHeldItem(const char* name, bool consume) {
+    name = NameOrEmpty(name);
+    for (size_t i = 0; i < gridItems.size(); ++i) {
+        Item* item = gridItems[i];
+        if (item->state != kItemOnCursor || strcmp(item->name, name) != 0)
+            continue;
+        // An item left held by an earlier take comes back without taking the cursor's item off it.
+        const bool onCursor = item == g_cursorItem;
+        ReturnItem(item, consume);
+        if (onCursor)
+            ReleaseCursor();
+        return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t InventoryScreen::ReturnItem(Item* item, bool consume) {
+    if (!item)
+        return -1;
+    float variable = kItemVarInInventory;
+    if (consume && --item->usesLeft <= 0) {
+        item->state |= ItemUsed;
+        variable = kItemVarGone;
+    }
+    SetItemVariable(item->name, variable);
+    item->state &= ~ItemHeld;
+    DrawItem(item);
+    MoveUsedItemsToHidden();
+    return 0;
+}
+
+int32_t InventoryScreen::NameItem(const char* name, const char* newName) {
+    const int32_t i = FindItem(name, -1);
+    if (i < 0)
+        return -1;
+    Item* item = gridItems[i];
+    if (!(item->state & ItemHeld))
+        return 0;
+    item->SetName(newName);
+    if (item == g_cursorItem)
+        AttachItemToCursor(*item);
+    DrawItem(item);
+    return 0;
+}
+
+int32_t InventoryScreen::PlaceItem(Item* held, int32_t cell, Item* target) {
+    if (cell < 0 || !held)
+        return -1;
+    const int32_t column = cell % cellIndex.columns;
+    const int32_t row = cell / cellIndex.columns + firstRow;
+
+    if (target == held) {
+        held->state = kItemInGrid;
+        ReleaseCursor();
+        DrawItem(held);
+        SetItemVariable(held->name, kItemVarInInventory);
+        return 1;
+    }
+    if (target && target->state == kItemInGrid)
+        return -1;
+
+    ReleaseCursor();
+    held->state = 0;
+    if (cellIndex.At(held->column, held->row) >= 0)
+        cellIndex.entries[static_cast<size_t>(held->row) * cellIndex.columns + held->column] = -1;
+    DrawItem(held);
+    held->column = column;
+    held->row = row;
+    held->state = kItemInGrid;
+    DrawItem(held);
+    RebuildGrid();
+    SetItemVariable(held->name, kItemVarInInventory);
+    UpdateMaxRow();
+    return 1;
+}
+
+int32_t InventoryScreen::ApplyItemCursor(const char* name, int32_t state, int32_t cursor) {
+    int32_t position = FindItem(name, -1);
+    const Item* found = position >= 0 ? gridItems[position] : nullptr;
+    if (!found) {
+        position = FindHiddenItem(name, -1);
+        found = position >= 0 ? hiddenItems[position] : nullptr;
+    }
+    if (!found) {
+        g_cursorOnTest = cursor;
+        g_engine->SelectCursor(kZoneCursor, cursor);
+        return -1;
+    }
+    if (found->state == state) {
+        g_cursorOnIdle = cursor;
+        g_engine->SelectCursor(kNormalCursor, cursor);
+    } else {
+        g_cursorOnTest = kEmptyCursor;
+        g_engine->SelectCursor(kZoneCursor, kEmptyCursor);
+    }
+    return position;
+}
+
+void InventoryScreen::AnimateItems(int32_t count, const char* const* names, const char* const* blocks,
+                                   int32_t usedOnly) {
+    if (!names || !blocks)
+        return;
+    for (int32_t i = 0; i < count; ++i) {
+        const char* name = names[i];
+        const char* block = blocks[i];
+        if (!name || !block)
+            continue;
+        const bool plays = usedOnly ? FindHiddenItem(name, kItemUsedUp) >= 0
+                                    : FindItem(name, -1) >= 0 || FindHiddenItem(name, -1) >= 0;
+        if (plays)
+            g_engine->PlayAnimBloc(block, kNoEndVariable, kAnimEndValue, kAnimFps);
+    }
+}
+
+int32_t InventoryScreen::PurgeItems() {
+    CancelCursorItem();
+    std::vector<Item*> kept;
+    for (Item* item : gridItems) {
+        if (item->keep)
+            kept.push_back(item);
+        else
+            DeleteItem(item);
+    }
+    gridItems.swap(kept);
+    for (Item* item : hiddenItems)
+        DeleteItem(item);
+    hiddenItems.clear();
+    UpdateMaxRow();
+    RebuildGrid();
+    return 0;
+}
+
+void InventoryScreen::RebuildGrid() {
+    cellIndex.Clear();
+    for (size_t i = 0; i < gridItems.size(); ++i) {
+        const Item* item = gridItems[i];
+        // An item outside the grid (only a damaged save gives one) occupies no cell.
+        if (item->state == 0 || item->column < 0 || item->column >= cellIndex.columns || item->row < 0 ||
+            item->row >= kLastAddressableRow)
+            continue;
+        if (item->row >= cellIndex.rows)
+            cellIndex.GrowTo(item->row + 1);
+        cellIndex.entries[static_cast<size_t>(item->row) * cellIndex.columns + item->column] =
+            static_cast<int32_t>(i);
+    }
+}
+
+void InventoryScreen::UpdateMaxRow() {
+    maxRow = 0;
+    for (const Item* item : gridItems)
+        if (item->state == kItemInGrid && item->row > maxRow)
+            maxRow = item->row;
+}
+
+void InventoryScreen::MoveUsedItemsToHidden() {
+    // Moved by identity, in grid order: a live grid item that shares a hidden
+    // item's name stays where it is.
+    std::vector<Item*> staying;
+    for (Item* item : gridItems) {
+        if (BelongsHidden(item->state))
+            hiddenItems.push_back(item);
+        else
+            staying.push_back(item);
+    }
+    gridItems.swap(staying);
+    RebuildGrid();
+}

@@ -1,0 +1,108 @@
+// The inventory's share of a save file: the grid list, then the hidden list,
+// each a u32 count and that many item records.
+#include <new>
+#include <vector>
+
+#include "core/Game.h"
+#include "inventory/InventoryScreen.h"
+#include "inventory/ItemRecord.h"
+#include "inventory/PackageItem.h"
+#include "inventory/StagedItem.h"
+
+namespace {
+
+// The variable a loaded item gets for its state; other states leave it alone.
+struct StateVariable {
+    int32_t state;
+    float value;
+};
+const StateVariable kGridVariables[] = {
+    {kItemInGrid, kItemVarInInventory}, {kItemOnCursor, kItemVarOnCursor}, {kItemUsedUp, kItemVarGone}};
+const StateVariable kHiddenVariables[] = {{kItemUsedUp, kItemVarGone}, {kItemHidden, kItemVarInInventory}};
+
+// A blank item of a record's kind, to read the record into; null for another kind or no memory.
+Item* NewItemOfKind(uint32_t kind) {
+    const int32_t kNoCell = -1;
+    switch (kind) {
+    case kItemKindPlain:
+        return new (std::nothrow) Item(0, kNoCell, kNoCell, kNoCell, nullptr);
+    case kItemKindStaged:
+        return new (std::nothrow) StagedItem(0, kNoCell, kNoCell, kNoCell, nullptr);
+    case kItemKindPackage:
+        return new (std::nothrow) PackageItem(0, kNoCell, kNoCell, kNoCell, nullptr);
+    default:
+        return nullptr;
+    }
+}
+
+int32_t WriteItems(FILE* stream, const std::vector<Item*>& items) {
+    if (!WriteU32(stream, static_cast<uint32_t>(items.size())))
+        return kRecordKind;
+    for (Item* item : items) {
+        const int32_t code = item->Save(stream);
+        if (code != kRecordOk)
+            return code;
+    }
+    return kRecordOk;
+}
+
+// Reads a count and that many records into the grid list, setting each item's variable
+// by its state from variables. 0, or the code of the first failure; the items read before stay.
+template <size_t N>
+int32_t ReadItems(FILE* stream, std::vector<Item*>& items, const StateVariable (&variables)[N]) {
+    uint32_t count;
+    if (!ReadCount(stream, kMinItemRecordBytes, &count))
+        return kRecordKind;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t kind;
+        if (!ReadU32(stream, &kind))
+            return kRecordKind;
+        Item* item = NewItemOfKind(kind);
+        if (!item)
+            return kRecordKind;
+        const int32_t code = item->Load(stream);
+        if (code != kRecordOk) {
+            delete item;
+            return code;
+        }
+        for (const StateVariable& variable : variables)
+            if (item->state == variable.state)
+                SetItemVariable(item->name, variable.value);
+        items.push_back(item);
+    }
+    return kRecordOk;
+}
+
+} // namespace
+
+int32_t InventoryScreen::Save(FILE* stream) {
+    if (!stream)
+        return kRecordOk;
+    CancelCursorItem();
+    const int32_t code = WriteItems(stream, gridItems);
+    return code != kRecordOk ? code : WriteItems(stream, hiddenItems);
+}
+
+int32_t InventoryScreen::Load(FILE* stream) {
+    if (!stream)
+        return kRecordOk;
+    CancelCursorItem();
+    for (Item* item : gridItems)
+        delete item;
+    for (Item* item : hiddenItems)
+        delete item;
+    gridItems.clear();
+    hiddenItems.clear();
+    // The torches were among the deleted items; the save body finds them again by name.
+    if (g_game)
+        g_game->torch.torch1 = g_game->torch.torch2 = nullptr;
+
+    // Both lists are read into the grid list; the used and invisible items then move out of
+    // it, also after a failure, so that the cell index only holds items that are there.
+    int32_t code = ReadItems(stream, gridItems, kGridVariables);
+    if (code == kRecordOk)
+        code = ReadItems(stream, gridItems, kHiddenVariables);
+    MoveUsedItemsToHidden();
+    UpdateMaxRow();
+    return code;
+}
