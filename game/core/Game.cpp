@@ -176,7 +176,7 @@ int Game::PlayLevels(int32_t first) {
 void Game::ResetLevelState() {
     ApplyLevelVarsToLetters(levels[currentLevel].vars);
     static_cast<InventoryScreen*>(screens[kScreenInventory])->PurgeItems();
-    // ClearNotes (screen 9) comes here once its code lands.
+    // The notes are cleared here (ClearNotes on screen 9) once their code lands.
     ClearValueTimers();
-    // ClearPuzzles comes here once its code lands.
+    // ClearPuzzles follows once its code lands.
 }

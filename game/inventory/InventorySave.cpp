@@ -11,6 +11,10 @@
 
 namespace {
 
+// The share's own failures: a count or a kind that cannot be read or written, an unknown kind,
+// an item that cannot be created.
+const int32_t kShareFailed = -1;
+
 // The variable a loaded item gets for its state; other states leave it alone.
 struct StateVariable {
     int32_t state;
@@ -37,7 +41,7 @@ Item* NewItemOfKind(uint32_t kind) {
 
 int32_t WriteItems(FILE* stream, const std::vector<Item*>& items) {
     if (!WriteU32(stream, static_cast<uint32_t>(items.size())))
-        return kRecordKind;
+        return kShareFailed;
     for (Item* item : items) {
         const int32_t code = item->Save(stream);
         if (code != kRecordOk)
@@ -52,14 +56,14 @@ template <size_t N>
 int32_t ReadItems(FILE* stream, std::vector<Item*>& items, const StateVariable (&variables)[N]) {
     uint32_t count;
     if (!ReadCount(stream, kMinItemRecordBytes, &count))
-        return kRecordKind;
+        return kShareFailed;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t kind;
         if (!ReadU32(stream, &kind))
-            return kRecordKind;
+            return kShareFailed;
         Item* item = NewItemOfKind(kind);
         if (!item)
-            return kRecordKind;
+            return kShareFailed;
         const int32_t code = item->Load(stream);
         if (code != kRecordOk) {
             delete item;

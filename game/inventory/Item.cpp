@@ -2,16 +2,7 @@
 
 #include <string.h>
 
-#include "core/CursorState.h"
-#include "core/EngineGlobal.h"
-
-namespace {
-
-// The cursor slot LOAD_CURSORS fills with the tool cursor, and SelectCursor's normal cursor.
-const int32_t kToolCursor = 4;
-const int kNormalCursor = 0;
-
-} // namespace
+#include "inventory/ToolCursor.h"
 
 Item::Item(int32_t state, int32_t descRow, int32_t column, int32_t row, const char* name)
     : state(state), descRow(descRow), column(column), row(row) {
@@ -21,10 +12,8 @@ Item::Item(int32_t state, int32_t descRow, int32_t column, int32_t row, const ch
 Item::~Item() {}
 
 void Item::OnHover() {
-    if (!stageHandler.IsSet() && !useHandler.IsSet())
-        return;
-    g_cursorOnIdle = kToolCursor;
-    g_engine->SelectCursor(kNormalCursor, kToolCursor);
+    if (stageHandler.IsSet() || useHandler.IsSet())
+        ShowToolCursor();
 }
 
 int32_t Item::OnUse() {

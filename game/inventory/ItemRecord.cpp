@@ -11,7 +11,7 @@ namespace {
 
 const uint32_t kHandlerAttachedWord = 1;
 const uint32_t kHandlerNoneLastWord = 0xFFFFFFFFu;
-const int kHandlerWords = 4;
+const int kHandlerWords = kHandlerRecordBytes / 4;
 
 // The i32 fields of the common part in record order, with the values a reader accepts.
 struct IntField {
@@ -59,6 +59,12 @@ long long BytesLeft(FILE* stream) {
 }
 
 } // namespace
+
+void CopyShortText(char (&dest)[kItemNameMax], const char* text) {
+    memset(dest, 0, sizeof dest);
+    if (text)
+        strncpy(dest, text, kRecordTextMax);
+}
 
 bool WriteU32(FILE* stream, uint32_t value) {
     const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),

@@ -22,18 +22,19 @@ const uint32_t kRecordTextMax = kItemNameMax - 1;
 /// The last grid row a record may give: beyond any inventory, small enough to index.
 const int32_t kRecordRowMax = 1023;
 
-// The least bytes each kind of element takes in a record.
-const uint32_t kMinItemRecordBytes = 69; ///< kind, the common fields, an empty name, two handlers
-const uint32_t kMinPartBytes = 8;        ///< an empty name and descRow
-const uint32_t kMinKeyBytes = 4;         ///< an empty key
-const uint32_t kMinStageBytes = 24;      ///< an empty name, frame and a handler record
-
 const uint32_t kHandlerRecordBytes = 16;
+// The least bytes each element takes in a record: an item (its common fields, an empty name and
+// two handlers), a part (an empty name and descRow), a key (empty), a stage (an empty name, frame
+// and a handler).
+const uint32_t kMinItemRecordBytes = 37 + 2 * kHandlerRecordBytes;
+const uint32_t kMinPartBytes = 8;
+const uint32_t kMinKeyBytes = 4;
+const uint32_t kMinStageBytes = 8 + kHandlerRecordBytes;
 
 /// The result codes every item record shares (0 success).
 enum ItemRecordCode : int32_t {
     kRecordOk = 0,
-    kRecordKind = -1, ///< the kind (writers), a count, a kind or a creation (the inventory)
+    kRecordKind = -1, ///< the kind cannot be written
     kRecordKeepOrState = -2,
     kRecordDescRow = -3,
     kRecordColumn = -4,
@@ -43,6 +44,9 @@ enum ItemRecordCode : int32_t {
     kRecordNameLength = -8,
     kRecordNameOrHandler = -9, ///< the name's bytes or a handler record
 };
+
+/// Copies text into dest cut to 63 characters, the rest NUL; a null text is empty.
+void CopyShortText(char (&dest)[kItemNameMax], const char* text);
 
 /// Writes value as four little-endian bytes; false when they cannot be written.
 bool WriteU32(FILE* stream, uint32_t value);

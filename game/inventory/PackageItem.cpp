@@ -1,8 +1,6 @@
 // "I_PACKAGE": unpacks into its parts, and its save record with the parts.
 #include "inventory/PackageItem.h"
 
-#include <string.h>
-
 #include "core/Game.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/ItemRecord.h"
@@ -30,8 +28,7 @@ PackageItem::PackageItem(int32_t state, int32_t descRow, int32_t column, int32_t
 
 void PackageItem::AddPart(const char* name, int32_t descRow) {
     ItemPart part = {};
-    if (name)
-        strncpy(part.name, name, kRecordTextMax);
+    CopyShortText(part.name, name);
     part.descRow = descRow;
     parts.push_back(part);
 }

@@ -26,13 +26,6 @@ const int32_t kStageHandlerCode = -18;
 // A loaded stage keeps the item's own description row.
 const int32_t kKeepDescRow = -1;
 
-// Text cut to the longest a record holds; a null text is empty.
-void CopyShortText(char (&dest)[kItemNameMax], const char* text) {
-    memset(dest, 0, sizeof dest);
-    if (text)
-        strncpy(dest, text, kRecordTextMax);
-}
-
 // True when held's name contains the next key and that key has its stage.
 bool NextStageFits(const StagedItem& item, const Item* held) {
     // stageIndex comes from save files too: it is checked before it indexes.

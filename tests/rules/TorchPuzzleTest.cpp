@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 
+#include "ui/ScreenIndex.h"
+
 namespace {
 
 class TorchPuzzleTest : public RulesFixture {
@@ -130,6 +132,30 @@ TEST_F(TorchPuzzleTest, TheCheckWarnsOnceAndEndsTheTimeJustAfterTheLimit) {
     EXPECT_EQ(g_gaugeState.active, 0);
     EXPECT_EQ(Calls("SetScreenSprite 100"),
               std::vector<std::string>{"SetScreenSprite 100 gaugeappear 626 160 0 10 0 0"});
+}
+
+TEST_F(TorchPuzzleTest, OnTheRunningGaugeTimeUpGoesToTheDeathWarp) {
+    g_currentScreen = kScreenGameBar;
+    LightFirst();
+    engine.calls.clear();
+    // Game-view seconds at each frame: the first second shows only the capsule,
+    // so the meter stays that second behind and it is the check that ends the gauge.
+    const struct {
+        float seconds;
+        size_t warnings;
+        size_t warps;
+    } frames[] = {{1.0f, 0, 0}, {1080.0f, 0, 0}, {1100.0f, 1, 0}, {1200.0f, 1, 0}, {1200.5f, 1, 1}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.seconds);
+        engine.ticks = static_cast<uint32_t>(frame.seconds * 1000.0f);
+        UpdateGauge(&engine);
+        EXPECT_EQ(NotepadShows(), frame.warnings);
+        EXPECT_EQ(Calls("GotoWarp").size(), frame.warps);
+    }
+    EXPECT_LT(engine.variables["BOMB_TORCH"], 1.0f);
+    EXPECT_EQ(Calls("GotoWarp"), std::vector<std::string>{"GotoWarp warp_c_dead.vr"});
+    EXPECT_EQ(game->torch.active1, 0);
+    EXPECT_EQ(g_gaugeState.active, 0);
 }
 
 TEST_F(TorchPuzzleTest, TheSecondTorchWaitsForTheWarningThenReplacesTheFirst) {

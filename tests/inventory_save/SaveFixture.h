@@ -1,0 +1,298 @@
+// The inventory of a game on a FakeEngine, with save shares built byte by
+// byte, written to and read from files in the test's folder, and items
+// described as text so that whole lists compare at once.
+#pragma once
+
+#include "GameFixture.h"
+
+#include <stdio.h>
+
+#include <sstream>
+#include <string>
+
+#include "inventory/InventoryScreen.h"
+
+#include "inventory/ItemTables.h"
+#include "inventory/PackageItem.h"
+#include "inventory/StagedItem.h"
+
+// Little-endian bytes, appended field by field as a save file lays them out.
+class Bytes {
+public:
+    Bytes& U8(uint8_t value) {
+        data += static_cast<char>(value);
+        return *this;
+    }
+    Bytes& U32(uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            U8(static_cast<uint8_t>(value >> shift));
+        return *this;
+    }
+    Bytes& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
+    Bytes& Text(const std::string& text) {
+        U32(static_cast<uint32_t>(text.size()));
+        data += text;
+        return *this;
+    }
+    // A handler record: {1, 0, 0, 0} attached, {0, 0, 0, 0xFFFFFFFF} none.
+    Bytes& Handler(bool attached) {
+        return attached ? U32(1).U32(0).U32(0).U32(0) : U32(0).U32(0).U32(0).U32(~0u);
+    }
+    Bytes& Add(const std::string& bytes) {
+        data += bytes;
+        return *this;
+    }
+    // Overwrites the u32 at offset.
+    Bytes& PatchU32(size_t offset, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            data[offset + i] = static_cast<char>(value >> (8 * i));
+        return *this;
+    }
+
+    std::string data;
+};
+
+// The common part of an item record; the defaults are a plain item in the first cell.
+struct RecordSpec {
+    uint32_t kind = kItemKindPlain;
+    std::string name = "I_ROPE";
+    int32_t state = kItemInGrid;
+    int32_t column = 0;
+    int32_t row = 0;
+    bool stageHandler = false;
+    bool useHandler = false;
+    uint8_t keep = 0;
+    int32_t descRow = 3;
+    int32_t usesLeft = 1;
+    int32_t usable = 1;
+    int32_t frame = 0;
+};
+
+// Offsets in a record, from its kind.
+const size_t kStateOffset = 5;
+const size_t kColumnOffset = 13;
+const size_t kRowOffset = 17;
+const size_t kNameLengthOffset = 33;
+
+inline std::string Record(const RecordSpec& spec) {
+    return Bytes()
+        .U32(spec.kind)
+        .U8(spec.keep)
+        .I32(spec.state)
+        .I32(spec.descRow)
+        .I32(spec.column)
+        .I32(spec.row)
+        .I32(spec.usesLeft)
+        .I32(spec.usable)
+        .I32(spec.frame)
+        .Text(spec.name)
+        .Handler(spec.stageHandler)
+        .Handler(spec.useHandler)
+        .data;
+}
+
+// A file in the test's folder, open for reading and writing, deleted with the object.
+class ShareFile {
+public:
+    explicit ShareFile(const std::string& bytes = "") {
+        stream = fopen(kPath, "w+b");
+        if (!stream)
+            return;
+        fwrite(bytes.data(), 1, bytes.size(), stream);
+        rewind(stream);
+    }
+    ~ShareFile() {
+        if (stream)
+            fclose(stream);
+        remove(kPath);
+    }
+    // Everything the file holds.
+    std::string Contents() {
+        std::string bytes;
+        fflush(stream);
+        rewind(stream);
+        for (int c; (c = fgetc(stream)) != EOF;)
+            bytes += static_cast<char>(c);
+        return bytes;
+    }
+
+    FILE* stream = nullptr;
+
+private:
+    static constexpr const char* kPath = "share.bin";
+    ShareFile(const ShareFile&) = delete;
+    ShareFile& operator=(const ShareFile&) = delete;
+};
+
+class SaveFixture : public GameFixture {
+protected:
+    InventoryScreen* inventory = nullptr;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        MakeGame();
+        inventory = Inventory();
+        ASSERT_NE(inventory, nullptr);
+    }
+
+    // A fresh game and inventory, for the next case of a table; no variable is declared.
+    void StartOver() {
+        TearDown();
+        engine.variables.clear();
+        SetUp();
+    }
+
+    static std::vector<std::string> Words(const std::string& text) {
+        std::istringstream in(text);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        return words;
+    }
+
+    // The grid item of that name, else the hidden one; null for none.
+    Item* Named(const std::string& name) const {
+        for (const auto* list : {&inventory->gridItems, &inventory->hiddenItems})
+            for (Item* item : *list)
+                if (name == item->name)
+                    return item;
+        return nullptr;
+    }
+
+    // "NAME:state@column,row ..." in grid-list order.
+    std::string Grid() const {
+        std::string text;
+        for (const Item* item : inventory->gridItems)
+            text += (text.empty() ? "" : " ") + std::string(item->name) + ":" + std::to_string(item->state) +
+                    "@" + std::to_string(item->column) + "," + std::to_string(item->row);
+        return text;
+    }
+
+    // "NAME:state ..." in hidden-list order.
+    std::string Hidden() const {
+        std::string text;
+        for (const Item* item : inventory->hiddenItems)
+            text += (text.empty() ? "" : " ") + std::string(item->name) + ":" + std::to_string(item->state);
+        return text;
+    }
+
+    std::string Held() const { return g_cursorItem ? g_cursorItem->name : ""; }
+
+    // "NAME=value ..." of the declared variables that are not 0, in name order.
+    std::string Vars() const {
+        std::string text;
+        for (const auto& entry : engine.variables)
+            if (entry.second != 0.0f) {
+                std::ostringstream value;
+                value << entry.second;
+                text += (text.empty() ? "" : " ") + entry.first + "=" + value.str();
+            }
+        return text;
+    }
+
+    // What holds after every load: each index entry refers to a grid item in that cell or is empty,
+    // each grid item is in its cell, the lists hold the states they should and nothing is held.
+    void ExpectStoreConsistent() const {
+        const CellIndex& index = inventory->cellIndex;
+        ASSERT_EQ(index.entries.size(), static_cast<size_t>(index.rows * index.columns));
+        for (int32_t cell = 0; cell < index.rows * index.columns; ++cell) {
+            const int32_t position = index.entries[cell];
+            if (position < 0)
+                continue;
+            ASSERT_LT(position, static_cast<int32_t>(inventory->gridItems.size())) << "cell " << cell;
+            const Item* item = inventory->gridItems[position];
+            EXPECT_EQ(item->row * kInventoryColumns + item->column, cell) << item->name;
+        }
+        for (size_t i = 0; i < inventory->gridItems.size(); ++i) {
+            const Item* item = inventory->gridItems[i];
+            EXPECT_EQ(item->state & (ItemUsed | ItemInvisible), 0) << item->name << " in the grid list";
+            EXPECT_EQ(index.At(item->column, item->row), static_cast<int32_t>(i)) << item->name;
+        }
+        for (const Item* item : inventory->hiddenItems)
+            EXPECT_NE(item->state & (ItemUsed | ItemInvisible), 0) << item->name << " in the hidden list";
+        EXPECT_EQ(nullptr, g_cursorItem);
+        EXPECT_EQ("", g_spriteCursor.name);
+    }
+
+    // The inventory's share as Save writes it; its result goes to *code.
+    std::string SaveShare(int32_t* code = nullptr) {
+        ShareFile file;
+        const int32_t result = inventory->Save(file.stream);
+        if (code)
+            *code = result;
+        else
+            EXPECT_EQ(0, result);
+        return file.Contents();
+    }
+
+    // Load from a file holding bytes; its result.
+    int32_t LoadShare(const std::string& bytes) {
+        ShareFile file(bytes);
+        return inventory->Load(file.stream);
+    }
+
+    // A share of the given grid and hidden records.
+    static std::string Share(const std::vector<std::string>& grid, const std::vector<std::string>& hidden) {
+        Bytes bytes;
+        bytes.U32(static_cast<uint32_t>(grid.size()));
+        for (const std::string& record : grid)
+            bytes.Add(record);
+        bytes.U32(static_cast<uint32_t>(hidden.size()));
+        for (const std::string& record : hidden)
+            bytes.Add(record);
+        return bytes.data;
+    }
+
+    // The rule a use handler calls, by name; "none", or "other" for an operation of no rule.
+    static std::string RuleName(const GameCallback& handler) {
+        if (!handler.IsSet())
+            return "none";
+        static const struct {
+            const char* name;
+            ItemUseOperation rule;
+        } kRules[] = {{"UseBag", &Game::UseBag},
+                      {"UseNoteBag", &Game::UseNoteBag},
+                      {"UseWineStick", &Game::UseWineStick},
+                      {"UseWineStick2", &Game::UseWineStick2},
+                      {"UseLampWithBottle", &Game::UseLampWithBottle},
+                      {"UseAxe", &Game::UseAxe},
+                      {"UseLamp", &Game::UseLamp}};
+        for (const auto& rule : kRules)
+            if (handler.operation == GameCallback::Of(rule.rule).operation)
+                return rule.name;
+        return "other";
+    }
+
+    // Every field of an item, its kind's own lists included, as one line.
+    static std::string Describe(const Item* item) {
+        std::ostringstream out;
+        out << item->name << " keep " << int(item->keep) << " state " << item->state << " desc "
+            << item->descRow << " cell " << item->column << "," << item->row << " uses " << item->usesLeft
+            << " usable " << item->usable << " frame " << item->frame << " stage "
+            << (item->stageHandler.IsSet() ? "set" : "none") << " use " << RuleName(item->useHandler);
+        if (const auto* package = dynamic_cast<const PackageItem*>(item)) {
+            out << " parts";
+            for (const ItemPart& part : package->parts)
+                out << " " << part.name << ":" << part.descRow;
+        }
+        if (const auto* staged = dynamic_cast<const StagedItem*>(item)) {
+            out << " at " << staged->stageIndex << " keys";
+            for (const std::string& key : staged->keys)
+                out << " " << key;
+            out << " stages";
+            for (const ItemStage& stage : staged->stages)
+                out << " " << stage.name << ":" << stage.frame << ":"
+                    << (stage.handler.IsSet() ? "set" : "none");
+        }
+        return out.str();
+    }
+
+    // Describe of every item, grid list first, one per line.
+    std::string DescribeAll() const {
+        std::string text;
+        for (const auto* list : {&inventory->gridItems, &inventory->hiddenItems})
+            for (const Item* item : *list)
+                text += (list == &inventory->gridItems ? "grid " : "hidden ") + Describe(item) + "\n";
+        return text;
+    }
+};
