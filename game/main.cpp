@@ -27,7 +27,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     SetupEngine(engine);
 
     int startLevel = ParseStartLevel(commandLine);
-    engine->RunScript(g_sourcePath.c_str(), "Logos.lst");
+    g_game->RunScriptAlone(g_sourcePath.c_str(), "Logos.lst");
     g_game->Run(startLevel);
 
     DestroyGame();

@@ -35,6 +35,8 @@ bool PanoramaEngine::BeginFrame() {
     ++m_frame;
     if (m_options.headless)
         m_virtualTicks += kFrameMs;
+    if (m_run)
+        m_interpreter.BeginFrame(*m_run);
     int width = 0, height = 0;
     m_window.ClientSize(&width, &height);
     if (m_window.Handle())

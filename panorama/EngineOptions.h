@@ -10,6 +10,7 @@ struct EngineOptions {
     std::string inputFile;   // PANORAMA_INPUT: timed input events
     std::string traceFile;   // PANORAMA_TRACE: one line per event
     uint32_t maxFrames = 0;  // PANORAMA_MAX_FRAMES: close after that many frames; 0 never
+    std::string logFile;     // PANORAMA_LOG, else panorama.log in the user's temporary folder
 
     // Reads the PANORAMA_* variables of this process.
     static EngineOptions FromEnvironment();

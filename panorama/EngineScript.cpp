@@ -2,6 +2,7 @@
 #include "PanoramaEngine.h"
 
 #include "EngineCommands.h"
+#include "FatalBox.h"
 #include "FileBytes.h"
 #include "ScriptWords.h"
 
@@ -274,5 +275,18 @@ void PanoramaEngine::WriteLog(const std::string& line) {
     }
     m_trace.Line("log " + line);
     if (!line.empty() && line[0] == '!' && !m_developer)
-        ExitProcess(3);
+        EndWithError(line);
+}
+
+void PanoramaEngine::EndWithError(const std::string& line) {
+    // A player would otherwise see the game vanish without a word; a headless
+    // run has no one to tell.
+    if (!m_options.headless) {
+        m_sounds.StopAll();
+        m_music.StopAll();
+        const std::string title = m_window.Title();
+        m_window.Abandon();
+        ShowFatalBox(line, title);
+    }
+    ExitProcess(3);
 }

@@ -58,6 +58,20 @@ void MainWindow::Destroy() {
     m_window = nullptr;
 }
 
+void MainWindow::Abandon() {
+    if (!m_window)
+        return;
+    SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcA));
+    ShowWindow(m_window, SW_HIDE);
+}
+
+std::string MainWindow::Title() const {
+    char title[256] = "";
+    if (m_window)
+        GetWindowTextA(m_window, title, sizeof title);
+    return title;
+}
+
 void MainWindow::Present(const Picture& frame, HDC dc) const {
     if (!m_window || m_mode == Hidden)
         return;

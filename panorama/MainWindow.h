@@ -17,6 +17,11 @@ public:
     bool Create(HINSTANCE instance, WNDPROC proc, void* owner, Mode mode, std::string& error);
     // Destroys the window when it still exists.
     void Destroy();
+    // Hides the window and leaves its messages to the system's default
+    // procedure, so that neither the game's procedure nor the engine's runs again.
+    void Abandon();
+    // The window's title; empty when it has none or is gone.
+    std::string Title() const;
     // Forgets the window after the system destroyed it.
     void Forget() { m_window = nullptr; }
     HWND Handle() const { return m_window; }

@@ -3,6 +3,8 @@
 #include "FileBytes.h"
 #include "ScriptWords.h"
 
+#include <cmath>
+
 bool ParseMovie(const std::string& text, const std::string& folder, MovieFile& movie, std::string& error) {
     MovieFile result;
     bool headerSeen = false;
@@ -15,9 +17,13 @@ bool ParseMovie(const std::string& text, const std::string& folder, MovieFile& m
         line = line.substr(first);
         if (!headerSeen) {
             const std::vector<std::string> words = SplitWords(line);
-            if (words.size() != 2 || UpperCase(words[0]) != "MOVIE" || !ParseNumber(words[1], &result.fps) ||
-                result.fps <= 0) {
+            if (words.size() != 2 || UpperCase(words[0]) != "MOVIE" || !ParseNumber(words[1], &result.fps)) {
                 error = "the first line is not \"MOVIE fps\"";
+                return false;
+            }
+            // NaN would end the movie at its first frame, infinity too.
+            if (!std::isfinite(result.fps) || result.fps <= 0) {
+                error = "the rate " + words[1] + " is not a finite positive number";
                 return false;
             }
             headerSeen = true;

@@ -1,6 +1,7 @@
-// The stand-in movie: a text file whose first line is "MOVIE fps" and whose
-// further lines each name the TGA picture of one frame, relative to the
-// movie file's folder. Blank lines and lines starting "//" are skipped.
+// The stand-in movie: a text file whose first line is "MOVIE fps" (fps a
+// finite positive number) and whose further lines each name the TGA picture
+// of one frame, relative to the movie file's folder. Blank lines and lines
+// starting "//" are skipped.
 #pragma once
 
 #include <string>

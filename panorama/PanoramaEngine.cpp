@@ -30,9 +30,11 @@ int PanoramaEngine::Init(HINSTANCE instance, int developerMode, int renderer) {
     m_options = EngineOptions::FromEnvironment();
     if (m_log)
         fclose(m_log);
-    m_log = fopen("panorama.log", "w");
+    m_log = m_options.logFile.empty() ? nullptr : fopen(m_options.logFile.c_str(), "w");
     if (!m_options.traceFile.empty() && !m_trace.Open(m_options.traceFile, &m_frame))
         WriteLog("cannot write the trace file " + m_options.traceFile);
+    if (!m_log)
+        WriteLog("cannot write the log file " + m_options.logFile);
     if (!m_options.inputFile.empty()) {
         std::vector<std::string> problems;
         std::string error;

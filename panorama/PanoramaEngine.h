@@ -127,16 +127,20 @@ public:
     // PlayAnimBloc.
     void StartAnim(const std::string& block, const std::string& variable, float value, float fps);
     // Writes a log line; a line that begins with "!" ends the process with
-    // exit code 3 unless in developer mode.
+    // exit code 3 unless in developer mode, after an error box with the line
+    // unless headless.
     void WriteLog(const std::string& line);
 
 private:
+    // Shows the fatal line in a box (unless headless) and ends the process with exit code 3.
+    [[noreturn]] void EndWithError(const std::string& line);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void TrackMouse(LPARAM lParam, WPARAM wParam);
 
-    // One frame's opening: counts it, advances the headless clock, posts the
-    // timed input due and pumps the messages. False when the window is gone.
+    // One frame's opening: counts it, advances the headless clock, starts the
+    // run's frame limits anew, posts the timed input due and pumps the
+    // messages. False when the window is gone.
     bool BeginFrame();
     // One frame's close: shows the frame, writes due snapshots, closes the
     // window after the last allowed frame, forgets ended sounds, keeps the pace.

@@ -5,6 +5,11 @@
 
 #include <math.h>
 
+void ScriptInterpreter::BeginFrame(ScriptRun& run) {
+    run.blocksThisFrame = 0;
+    run.limitsLogged = 0;
+}
+
 void ScriptInterpreter::RunBlock(ScriptRun& run, const ScriptBlock& block) {
     if (run.endRequested)
         return;
@@ -13,22 +18,73 @@ void ScriptInterpreter::RunBlock(ScriptRun& run, const ScriptBlock& block) {
     Launch(run, task);
 }
 
-void ScriptInterpreter::Launch(ScriptRun& run, Task& task) {
+bool ScriptInterpreter::Launch(ScriptRun& run, Task& task) {
     // A block that calls or plays itself would otherwise recurse until the
     // stack runs out.
     if (run.depth >= kMaxDepth) {
-        m_engine.WriteLog("blocks nest deeper than " + std::to_string(kMaxDepth) + "; block skipped");
-        return;
+        Report(run, kDepthLimit);
+        return false;
     }
+    // One that does so twice would still need 2^32 runs for one frame.
+    if (!TakeBlockRun(run))
+        return false;
     ++run.depth;
     const bool finished = Step(run, task);
     --run.depth;
-    if (!finished)
-        run.tasks.push_back(task);
+    if (finished)
+        return false;
+    if (!task.anim) {
+        if (run.waiting >= kMaxWaitingBlocks) {
+            Report(run, kWaitingLimit);
+            return false;
+        }
+        ++run.waiting;
+    }
+    run.tasks.push_back(task);
+    return true;
+}
+
+bool ScriptInterpreter::TakeBlockRun(ScriptRun& run) {
+    if (run.blocksThisFrame >= kMaxBlocksPerFrame) {
+        Report(run, kFrameLimit);
+        return false;
+    }
+    ++run.blocksThisFrame;
+    return true;
+}
+
+void ScriptInterpreter::Report(ScriptRun& run, Limit limit) {
+    const unsigned bit = 1u << limit;
+    if (run.limitsLogged & bit)
+        return;
+    run.limitsLogged |= bit;
+    switch (limit) {
+    case kDepthLimit:
+        m_engine.WriteLog("blocks nest deeper than " + std::to_string(kMaxDepth) +
+                          "; the deeper ones are skipped this frame");
+        break;
+    case kFrameLimit:
+        m_engine.WriteLog("more than " + std::to_string(kMaxBlocksPerFrame) +
+                          " block runs in one frame; the rest are skipped this frame");
+        break;
+    case kAnimationLimit:
+        m_engine.WriteLog("more than " + std::to_string(kMaxAnimations) +
+                          " animations at once; new ones are skipped this frame");
+        break;
+    case kWaitingLimit:
+        m_engine.WriteLog("more than " + std::to_string(kMaxWaitingBlocks) +
+                          " blocks wait at once; new ones end at their WAIT this frame");
+        break;
+    }
 }
 
 void ScriptInterpreter::StartAnim(ScriptRun& run, const ScriptBlock& block, const std::string& variable,
                                   float value, float fps) {
+    // Counted from the start, so that the animations it starts at once count too.
+    if (run.animations >= kMaxAnimations) {
+        Report(run, kAnimationLimit);
+        return;
+    }
     Task task;
     task.block = &block;
     task.anim = true;
@@ -36,7 +92,9 @@ void ScriptInterpreter::StartAnim(ScriptRun& run, const ScriptBlock& block, cons
     task.startTick = m_engine.Now();
     task.endVariable = variable;
     task.endValue = value;
-    Launch(run, task);
+    ++run.animations;
+    if (!Launch(run, task))
+        --run.animations;
 }
 
 void ScriptInterpreter::Resume(ScriptRun& run) {
@@ -47,11 +105,20 @@ void ScriptInterpreter::Resume(ScriptRun& run) {
     for (Task& task : current) {
         if (run.endRequested)
             break;
+        // Past the frame's block runs a task keeps its place for the next frame.
+        if (!TakeBlockRun(run)) {
+            kept.push_back(task);
+            continue;
+        }
         ++run.depth;
         const bool finished = Step(run, task);
         --run.depth;
         if (!finished)
             kept.push_back(task);
+        else if (task.anim)
+            --run.animations;
+        else
+            --run.waiting;
     }
     kept.insert(kept.end(), run.tasks.begin(), run.tasks.end());
     run.tasks.swap(kept);

@@ -38,6 +38,10 @@ struct ScriptRun {
     std::vector<std::map<int, Placement>> warpSprites; // per warp, by channel
     std::map<int, std::shared_ptr<const Picture>> pictures; // per warp, loaded on entry (null: unreadable)
     std::vector<Task> tasks;    // blocks that wait and animations that play
+    int animations = 0;         // animations started and not yet ended
+    int waiting = 0;            // blocks kept for a later frame by a WAIT (not animations)
     bool endRequested = false;
     int depth = 0;              // blocks running inside one another
+    int blocksThisFrame = 0;    // block runs (starts and resumptions) in the current frame
+    unsigned limitsLogged = 0;  // the limits already reported in the current frame, one bit each
 };

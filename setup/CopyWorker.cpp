@@ -8,11 +8,10 @@
 #include "Progress.h"
 #include "PublisherSite.h"
 #include "SetupGlobals.h"
+#include "ShortcutFolders.h"
 #include "Shortcuts.h"
 #include "UninstallKey.h"
 #include "resource.h"
-
-#include <shlobj.h>
 
 #include <stdio.h>
 
@@ -81,13 +80,6 @@ CopyOutcome CopyOne(const std::string& source, const std::string& target, int si
     return code == ERROR_DISK_FULL ? kDiskFull : kPassedOver;
 }
 
-std::string SpecialFolder(int ntFolder, int otherFolder) {
-    char path[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathA(nullptr, path, g_installState.isNT ? ntFolder : otherFolder, FALSE))
-        return std::string();
-    return path;
-}
-
 // The four shortcuts and the program group; false after a fatal error.
 bool MakeShortcuts(int silent) {
     InstallState& state = g_installState;
@@ -96,7 +88,7 @@ bool MakeShortcuts(int silent) {
     const std::string icon = state.installFolder + "qvicon.ico";
 
     // Without the system's folder there is no place for a shortcut: it is left out.
-    std::string desktop = SpecialFolder(CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_DESKTOP);
+    std::string desktop = DesktopFolder();
     if (!desktop.empty()) {
         state.linkPaths[kLinkDesktop] = desktop + "\\" + title + ".lnk";
         CreateShellLink(game.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkDesktop].c_str(),
@@ -104,10 +96,9 @@ bool MakeShortcuts(int silent) {
         state.linkMade[kLinkDesktop] = 1;
     }
 
-    std::string programs = SpecialFolder(CSIDL_COMMON_PROGRAMS, CSIDL_PROGRAMS);
-    if (programs.empty())
+    std::string group = ProgramGroupFolder();
+    if (group.empty())
         return true;
-    std::string group = programs + "\\" + title;
     if (CreateDirectoryA(group.c_str(), nullptr)) {
         state.createdFolders.push_back(group);
     } else {

@@ -3,10 +3,13 @@
 #include "FileOps.h"
 #include "HistoryFile.h"
 #include "MessageBoxes.h"
+#include "PathWithin.h"
 #include "SetupGlobals.h"
+#include "ShortcutFolders.h"
 #include "UninstallKey.h"
 
 #include <stdio.h>
+#include <string.h>
 
 namespace {
 // The short form of path, or path itself when the system has none.
@@ -21,6 +24,30 @@ std::string ShortPath(const std::string& path) {
 void RemoveFolder(const std::string& folder, int silent) {
     if (!RemoveDirectoryA(folder.c_str()) && !silent)
         ShowSetupError("'RemoveDirectory' failed", GetLastError());
+}
+
+// Named ".lnk" or ".url", ignoring case.
+bool HasShortcutType(const std::string& path) {
+    const size_t typeLength = 4;
+    if (path.size() <= typeLength)
+        return false;
+    const char* type = path.c_str() + path.size() - typeLength;
+    return _stricmp(type, ".lnk") == 0 || _stricmp(type, ".url") == 0;
+}
+
+// The history file lies in the install folder, where any user may write, so
+// its paths are taken only where this setup makes shortcuts and folders.
+
+// A shortcut file in the desktop folder or the program group.
+bool IsOwnShortcut(const std::string& path, const std::string& desktop, const std::string& group) {
+    return HasShortcutType(path) && (PathWithin(path, desktop) || PathWithin(path, group));
+}
+
+// The install folder or a folder within it, a level of the install folder's
+// own path (the copy creates those that are missing), or the program group.
+bool IsOwnFolder(const std::string& folder, const std::string& installFolder, const std::string& group) {
+    return PathWithin(folder, installFolder) || PathWithin(installFolder, folder) ||
+           (PathWithin(folder, group) && PathWithin(group, folder));
 }
 
 // Where the game keeps its saves.
@@ -75,15 +102,19 @@ int Uninstall(int silent) {
     state.copiedFiles.clear();
     state.treeCreated = 0;
 
+    const std::string desktop = DesktopFolder();
+    const std::string group = ProgramGroupFolder();
     for (int link = 0; link < kLinkCount; ++link) {
-        if (state.linkMade[link] && !state.linkPaths[link].empty())
+        if (state.linkMade[link] && IsOwnShortcut(state.linkPaths[link], desktop, group))
             DeleteDeferred(state.linkPaths[link], setupFolder, silent);
     }
     if (state.iconCopied)
         DeleteDeferred(state.installFolder + "qvicon.ico", setupFolder, silent);
 
-    for (auto folder = state.createdFolders.rbegin(); folder != state.createdFolders.rend(); ++folder)
-        RemoveFolder(*folder, silent);
+    for (auto folder = state.createdFolders.rbegin(); folder != state.createdFolders.rend(); ++folder) {
+        if (IsOwnFolder(*folder, state.installFolder, group))
+            RemoveFolder(*folder, silent);
+    }
     state.createdFolders.clear();
     if (!RemoveDirectoryA(state.installFolder.c_str())) {
         if (!silent)

@@ -8,7 +8,8 @@
 // Other failures show a box unless silent.
 void DeleteDeferred(const std::string& path, const std::string& setupFolder, int silent);
 
-// Removes every recorded file, folder and shortcut, qv.ini, the install
-// folder and the uninstall key. 0 when the key was deleted, -1 when that
-// failed (no final boxes then).
+// Removes every recorded file, qv.ini, the install folder and the uninstall
+// key, and the recorded shortcuts and folders that lie where the setup makes
+// them (others are passed over without a word). 0 when the key was deleted,
+// -1 when that failed (no final boxes then).
 int Uninstall(int silent);

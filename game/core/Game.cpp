@@ -136,10 +136,18 @@ int Game::Run(int startLevel) {
         PushAction(kActionShowScreen, kScreenMainMenu, 1);
         char folder[kPathMax];
         FormatPath(folder, "%s", g_commonPath.c_str());
-        g_engine->RunScript(folder, "Script.lst");
+        RunScriptAlone(folder, "Script.lst");
         PlayLevels(currentLevel >= 0 ? currentLevel : startLevel >= 0 ? startLevel : 0);
     } while (!g_quitFlag);
     return 0;
+}
+
+void Game::RunScriptAlone(const char* folder, const char* script) {
+    g_engine->RunScript(folder, script);
+    // What the run left queued names its script's warps and screens. The quit
+    // and a load's level switch need none of it: they end the run through the
+    // queue, and what the loops go on with is in the flags and the level index.
+    ClearActions();
 }
 
 int Game::PlayLevels(int32_t first) {
@@ -157,7 +165,7 @@ int Game::PlayLevels(int32_t first) {
         LevelDataPath(level.msgsPath, g_levelMsgsName.c_str());
         messages.LoadFile(level.msgsPath);
 
-        g_engine->RunScript(folder, level.scriptList);
+        RunScriptAlone(folder, level.scriptList);
 
         // Read after the run: a load during it changes both.
         if (g_levelEndReset == 1 && currentLevel >= 0 && currentLevel < kLevelCount)

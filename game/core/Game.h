@@ -37,6 +37,8 @@ public:
     int Run(int startLevel);
     // Plays the levels from first on, until the last ends, the menu is asked for or the player quits. Returns 0.
     int PlayLevels(int32_t first);
+    // Runs one script, then drops every action its run left queued: none reaches the next run.
+    void RunScriptAlone(const char* folder, const char* script);
 
     // The settling of the data paths: 1 the program folder, 2 the temporary folder, 3 the common
     // messages from the common root qv.ini gave, 4-9 SettleRoots.

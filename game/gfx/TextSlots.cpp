@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include <algorithm>
+
 #include "config/DataPaths.h"
 #include "gfx/ImageRegistry.h"
 
@@ -15,6 +17,9 @@ const int kNotesTop = 357;
 const int kNotesTextX = 24;
 const int kNotesTextY = 42;
 const float kTextFps = 25.0f;
+// The engine's frame: no slot needs a canvas larger than what can be seen.
+const int kScreenWidth = 640;
+const int kScreenHeight = 480;
 
 struct SheetChoice {
     const char* file;
@@ -65,6 +70,9 @@ int ShowText(const TextSlots& slots, int slot, const char* text, int8_t colourCo
         x = notes.width / 2 + kNotesLeft;
     if (y < 1)
         y = notes.height / 2 + kNotesTop;
+    // Sizes can come from script arguments.
+    width = std::min(width, kScreenWidth);
+    height = std::min(height, kScreenHeight);
     uint32_t colour = TextColourFromCode(colourCode);
     if (!text || !text[0]) {
         slots.engine->SetScreenSprite(channel, nullptr, 0, 0, 0, 0, -1, kTextFps);
@@ -75,13 +83,13 @@ int ShowText(const TextSlots& slots, int slot, const char* text, int8_t colourCo
         return 0;
     SelectSheet(*slots.font, fontCode);
     bool onNotes = slot == 0;
-    if (!slots.font->RenderToImageEntry(text, slot, width, height, colour, 0, onNotes ? &notes : nullptr,
-                                        onNotes ? kNotesTextX : 0, onNotes ? kNotesTextY : 0))
-        return 0;
     const char* sprite = onNotes ? "FrameNotes" : entry->name.c_str();
-    if (!slots.engine->LoadSprite(sprite, entry->path.c_str(), 0, -1, -1))
-        return 0;
-    slots.engine->SetScreenSprite(channel, sprite, static_cast<float>(x), static_cast<float>(y), 0, 0, 0, kTextFps);
+    if (slots.font->RenderToImageEntry(text, slot, width, height, colour, 0, onNotes ? &notes : nullptr,
+                                       onNotes ? kNotesTextX : 0, onNotes ? kNotesTextY : 0) &&
+        slots.engine->LoadSprite(sprite, entry->path.c_str(), 0, -1, -1))
+        slots.engine->SetScreenSprite(channel, sprite, static_cast<float>(x), static_cast<float>(y), 0, 0, 0,
+                                      kTextFps);
+    // The engine keeps its own copy; a picture it refused is of no use either.
     remove(entry->path.c_str());
     return 0;
 }

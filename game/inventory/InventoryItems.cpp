@@ -67,9 +67,24 @@ Item* CreateItem(const char* name, int32_t descRow, int32_t state, int32_t colum
     return item;
 }
 
-void MoveToCell(Item* item, int32_t cell, int32_t columns) {
-    item->column = cell % columns;
-    item->row = cell / columns;
+struct GridPlace {
+    int32_t column;
+    int32_t row;
+};
+
+// The column and row of a cell number, counted row by row from the first grid row.
+GridPlace PlaceOfCell(int32_t cell, int32_t columns) {
+    return {cell % columns, cell / columns};
+}
+
+// Where the next item goes: the first free cell, else the first cell of a new row.
+GridPlace FirstFreePlace(const CellIndex& index) {
+    return PlaceOfCell(index.FirstFreeCell(), index.columns);
+}
+
+// The index entry of a cell that the index holds.
+int32_t& EntryOf(CellIndex& index, int32_t column, int32_t row) {
+    return index.entries[static_cast<size_t>(row) * index.columns + column];
 }
 
 // Deletes an item that has left both lists; the cursor never keeps it.
@@ -77,6 +92,15 @@ void DeleteItem(Item* item) {
     if (item == g_cursorItem)
         ReleaseCursor();
     delete item;
+}
+
+// Puts a grid item on the cursor; an item held before stays in its held state.
+void HoldItem(InventoryScreen& inventory, Item* item) {
+    item->state = kItemOnCursor;
+    g_cursorItem = item;
+    SetItemVariable(item->name, kItemVarOnCursor);
+    inventory.DrawItem(item);
+    AttachItemToCursor(*item);
 }
 
 } // namespace
@@ -88,9 +112,9 @@ int32_t InventoryScreen::AddItem(const char* name, int32_t descRow, int32_t stat
     if (FindItem(stored, -1) >= 0 || FindHiddenItem(stored, -1) >= 0)
         return -1;
 
-    const int32_t cell = cellIndex.FirstFreeCell();
+    const GridPlace place = FirstFreePlace(cellIndex);
     const int32_t result = static_cast<int32_t>(gridItems.size());
-    Item* item = CreateItem(stored, descRow, state | ItemPresent, cell % cellIndex.columns, cell / cellIndex.columns);
+    Item* item = CreateItem(stored, descRow, state | ItemPresent, place.column, place.row);
     if (!item)
         return -1;
     item->useHandler = UseHandlerForName(stored, false);
@@ -148,7 +172,9 @@ int32_t InventoryScreen::ResurrectItem(const char* name) {
     Item* item = hiddenItems[j];
     item->state ^= ItemUsed;
     hiddenItems.erase(hiddenItems.begin() + j);
-    MoveToCell(item, cellIndex.FirstFreeCell(), cellIndex.columns);
+    const GridPlace place = FirstFreePlace(cellIndex);
+    item->column = place.column;
+    item->row = place.row;
     gridItems.push_back(item);
     DrawItem(item);
     SetItemVariable(item->name, kItemVarInInventory);
@@ -165,19 +191,6 @@ int32_t InventoryScreen::FindItem(const char* name, int32_t state) const {
 int32_t InventoryScreen::FindHiddenItem(const char* name, int32_t state) const {
     return FindIn(hiddenItems, name, state);
 }
-
-namespace {
-
-// Puts a grid item on the cursor; an item held before stays in its held state.
-void HoldItem(InventoryScreen& inventory, Item* item) {
-    item->state = kItemOnCursor;
-    g_cursorItem = item;
-    SetItemVariable(item->name, kItemVarOnCursor);
-    inventory.DrawItem(item);
-    AttachItemToCursor(*item);
-}
-
-} // namespace
 
 int32_t InventoryScreen::TakeItem(const char* name) {
     const int32_t i = FindItem(name, -1);
@@ -244,8 +257,8 @@ int32_t InventoryScreen::NameItem(const char* name, const char* newName) {
 int32_t InventoryScreen::PlaceItem(Item* held, int32_t cell, Item* target) {
     if (cell < 0 || !held)
         return -1;
-    const int32_t column = cell % cellIndex.columns;
-    const int32_t row = cell / cellIndex.columns + firstRow;
+    // Cells on screen count from the first visible row.
+    const GridPlace place = PlaceOfCell(cell, cellIndex.columns);
 
     if (target == held) {
         held->state = kItemInGrid;
@@ -260,10 +273,10 @@ int32_t InventoryScreen::PlaceItem(Item* held, int32_t cell, Item* target) {
     ReleaseCursor();
     held->state = 0;
     if (cellIndex.At(held->column, held->row) >= 0)
-        cellIndex.entries[static_cast<size_t>(held->row) * cellIndex.columns + held->column] = -1;
+        EntryOf(cellIndex, held->column, held->row) = -1;
     DrawItem(held);
-    held->column = column;
-    held->row = row;
+    held->column = place.column;
+    held->row = place.row + firstRow;
     held->state = kItemInGrid;
     DrawItem(held);
     RebuildGrid();
@@ -338,8 +351,7 @@ void InventoryScreen::RebuildGrid() {
             continue;
         if (item->row >= cellIndex.rows)
             cellIndex.GrowTo(item->row + 1);
-        cellIndex.entries[static_cast<size_t>(item->row) * cellIndex.columns + item->column] =
-            static_cast<int32_t>(i);
+        EntryOf(cellIndex, item->column, item->row) = static_cast<int32_t>(i);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "core/Action.h"
 #include "core/CursorState.h"
 #include "core/Game.h"
-#include "ui/GameBarButtons.h"
 
 Engine* g_inventoryEngine = nullptr;
 
@@ -24,10 +23,16 @@ const char kInventoryWarp[] = "Inventory.vr";
 const char kDescSeparators[] = "&";
 const char kDescComment[] = "//";
 
+// An arrow's centre and half sizes.
+struct ArrowPlace {
+    int32_t centreX, centreY;
+    int32_t halfWidth, halfHeight;
+};
+
 const char kUpArrowImage[] = "arrow2";
 const char kDownArrowImage[] = "arrow";
-const ButtonPlace kUpArrowPlace = {90, 80, 12, 20};
-const ButtonPlace kDownArrowPlace = {90, 340, 12, 20};
+const ArrowPlace kUpArrowPlace = {90, 80, 12, 20};
+const ArrowPlace kDownArrowPlace = {90, 340, 12, 20};
 
 // The text slot of the held item's description.
 const int kDescriptionSlot = 1;
@@ -42,7 +47,7 @@ const int kNoLoop = 0;
 const int kClearedLoop = -1;
 const float kItemFps = 25.0f;
 
-Button ArrowButton(Engine* engine, const char* image, const ButtonPlace& place, void (Game::*onClick)()) {
+Button ArrowButton(Engine* engine, const char* image, const ArrowPlace& place, void (Game::*onClick)()) {
     Button arrow(engine, image, place.centreX, place.centreY, place.halfWidth, place.halfHeight);
     arrow.onClick = GameCallback::Of(onClick);
     return arrow;

@@ -141,9 +141,9 @@ COMMAND_HANDLER(CmdCall) {
 COMMAND_HANDLER(CmdGotoWarp) {
     if (!CommandReady(count, 2, true))
         return 0;
+    // A screen without a warp has an empty one: an empty name opens the first such screen.
     for (size_t i = 0; i < g_game->screens.size(); ++i)
-        // A screen without a warp is never a match, not even for an empty name.
-        if (g_game->screens[i]->warpFile[0] && strcmp(words[1], g_game->screens[i]->warpFile) == 0) {
+        if (strcmp(words[1], g_game->screens[i]->warpFile) == 0) {
             g_game->ShowScreen(static_cast<int32_t>(i), 1);
             return 0;
         }

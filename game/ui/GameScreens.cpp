@@ -1,6 +1,7 @@
 // Building the screens and popups and opening and closing them by index.
 #include "core/Game.h"
 
+#include "core/EngineGlobal.h"
 #include "core/GameWndProc.h"
 #include "inventory/InventoryScreen.h"
 #include "ui/BlankScreen.h"

@@ -170,6 +170,82 @@ TEST_F(LevelLoopTest, NoResetAfterALoadThatSwitchesLevel) {
     EXPECT_EQ(g_levelEndReset, 1);
 }
 
+// The run's first frame as the engine runs it; returns the warps its actions entered.
+std::vector<std::string> FrameWarps(Game* game, FakeEngine& engine) {
+    const size_t before = engine.calls.size();
+    game->OnFrame();
+    game->OnTransitionDone();
+    std::vector<std::string> warps;
+    for (size_t i = before; i < engine.calls.size(); ++i)
+        if (engine.calls[i].compare(0, 9, "GotoWarp ") == 0)
+            warps.push_back(engine.calls[i].substr(9));
+    return warps;
+}
+
+// A block that queues a warp change and then ends the run (QV_GOTO_WARP, then
+// END_SCRIPT) leaves the action queued; the warp is one of that run's script.
+TEST_F(LevelLoopTest, ActionsLeftWhenARunEndsDoNotReachTheNextRun) {
+    MakeLoopGame();
+    std::vector<std::vector<std::string>> firstFrames;
+    auto endAfterAWarpChange = [&](const char* warp) {
+        return [&, warp] {
+            firstFrames.push_back(FrameWarps(game, engine));
+            engine.Command({"QV_GOTO_WARP", warp});
+        };
+    };
+    scripts[""] = endAfterAWarpChange("Menu_Other.vr");
+    scripts["Level1\\"] = endAfterAWarpChange("L1_Tower.vr");
+    scripts["Level2\\"] = [&] {
+        firstFrames.push_back(FrameWarps(game, engine));
+        game->Quit();
+    };
+    game->Run(-1);
+    EXPECT_EQ(runs, (std::vector<std::string>{"|Script.lst", "Level1\\|Script.lst", "Level2\\|Script.lst"}));
+    EXPECT_EQ(firstFrames, std::vector<std::vector<std::string>>(3));
+    EXPECT_TRUE(game->actionQueues.empty());
+}
+
+// A load of a game saved in another level switches through "LoadBack.vr", whose
+// entry block ends the run: from the menu to the saved level, and from a level
+// to the one below the saved level, which the loop's step then reaches.
+TEST_F(LevelLoopTest, ALoadsLevelSwitchStillReachesTheSavedLevel) {
+    static char loadBack[] = "LoadBack.vr";
+    MakeLoopGame();
+    engine.onGotoWarp = [this](const char* name) {
+        if (strcmp(name, loadBack) == 0)
+            engine.EndScript();
+    };
+    // As the load queues the switch to the level of index saved.
+    auto loadSavedLevel = [&](int32_t saved) {
+        game->pendingFrames += 1;
+        game->PushAction(kActionGotoWarp, reinterpret_cast<intptr_t>(loadBack));
+        game->currentLevel = game->currentLevel < 0 ? saved : saved - 1;
+        g_levelEndReset = 0;
+    };
+    std::vector<std::vector<std::string>> warps;
+    scripts[""] = [&] {
+        FrameWarps(game, engine);  // the main menu
+        loadSavedLevel(2);
+        warps.push_back(FrameWarps(game, engine));
+    };
+    scripts["Level3\\"] = [&] {
+        warps.push_back(FrameWarps(game, engine));
+        loadSavedLevel(1);
+        warps.push_back(FrameWarps(game, engine));
+    };
+    scripts["Level2\\"] = [&] {
+        warps.push_back(FrameWarps(game, engine));
+        game->Quit();
+        FrameWarps(game, engine);
+        FrameWarps(game, engine);
+    };
+    game->Run(-1);
+    EXPECT_EQ(runs, (std::vector<std::string>{"|Script.lst", "Level3\\|Script.lst", "Level2\\|Script.lst"}));
+    const std::vector<std::string> none, switched = {"LoadBack.vr"};
+    EXPECT_EQ(warps, (std::vector<std::vector<std::string>>{switched, none, switched, none}));
+    EXPECT_EQ(Calls("EndScript").size(), 3u);  // two switches and the quit
+}
+
 TEST_F(LevelLoopTest, ALevelSetDuringTheMenuWinsOverTheStartLevel) {
     MakeLoopGame();
     scripts[""] = [this] {

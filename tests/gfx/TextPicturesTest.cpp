@@ -121,13 +121,41 @@ TEST_F(ShowTextTest, AnEmptyTextClearsTheChannelAndWritesNothing)
     EXPECT_FALSE(FileExists(".\\UserMsg2.tga"));
 }
 
-TEST_F(ShowTextTest, RefusedPictureLeavesTheSlotAndTheFile)
+TEST_F(ShowTextTest, RefusedPictureLeavesTheSlotAndRemovesTheFile)
 {
     engine.accept = false;
     ShowText(slots, 1, "Lost", 0, 0, -1, -1, -1, -1);
     EXPECT_EQ((std::vector<std::string>{"LoadSprite UserMsg2 .\\UserMsg2.tga 0 -1 -1"}), engine.calls);
-    EXPECT_TRUE(FileExists(".\\UserMsg2.tga"));
-    DeleteFileA(".\\UserMsg2.tga");
+    EXPECT_FALSE(FileExists(".\\UserMsg2.tga"));
+}
+
+// Sizes from a script can be anything; the canvas never exceeds the screen.
+TEST_F(ShowTextTest, SizesBeyondTheScreenAreCutToIt)
+{
+    struct Case {
+        int slot, width, height;
+        int shownWidth, shownHeight;
+    } cases[] = {
+        {1, 20000, 20000, 640, 480},
+        {2, 641, 60, 640, 60},
+        {1, 50, 481, 50, 480},
+        {2, 640, 480, 640, 480},
+        {0, 20000, 20000, 640, 480},
+    };
+    for (const Case& c : cases) {
+        engine.loaded = Image();
+        ShowText(slots, c.slot, "Big", 0, 0, 320, 240, c.width, c.height);
+        const std::string asked = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(c.shownWidth, engine.loaded.width) << "slot " << c.slot << ", " << asked;
+        EXPECT_EQ(c.shownHeight, engine.loaded.height) << "slot " << c.slot << ", " << asked;
+    }
+    // The last one, on the notepad: beyond the notepad the canvas is transparent.
+    ASSERT_EQ(640, engine.loaded.width);
+    EXPECT_EQ((std::vector<uint8_t>{40, 30, 20, 200}), Bgra(engine.loaded, 299, 119));
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 0, 0}), Bgra(engine.loaded, 300, 119));
+    EXPECT_EQ((std::vector<uint8_t>{0, 0, 0, 0}), Bgra(engine.loaded, 639, 479));
+    for (const char* file : {".\\UserMsg.tga", ".\\UserMsg2.tga", ".\\UserMsg3.tga"})
+        EXPECT_FALSE(FileExists(file)) << file;
 }
 
 TEST_F(ShowTextTest, FontCodesChooseTheSheet)

@@ -7,22 +7,22 @@
 namespace {
 
 // A plain rope in the first cell, a used one, and records of each kind in the second cell.
-RecordSpec Rope() {
-    return RecordSpec();
+RecordFields Rope() {
+    return RecordFields();
 }
 
-RecordSpec UsedRope() {
-    RecordSpec spec;
-    spec.state = kItemUsedUp;
-    return spec;
+RecordFields UsedRope() {
+    RecordFields fields;
+    fields.state = kItemUsedUp;
+    return fields;
 }
 
-RecordSpec InSecondCell(uint32_t kind, const char* name) {
-    RecordSpec spec;
-    spec.kind = kind;
-    spec.name = name;
-    spec.column = 1;
-    return spec;
+RecordFields InSecondCell(uint32_t kind, const char* name) {
+    RecordFields fields;
+    fields.kind = kind;
+    fields.name = name;
+    fields.column = 1;
+    return fields;
 }
 
 std::string Package(uint32_t partCount, uint32_t partNameLength) {
@@ -54,9 +54,9 @@ std::string WithKind(uint32_t kind) {
     return Record(InSecondCell(kind, "I_AXE"));
 }
 
-std::string Patched(const RecordSpec& spec, size_t offset, uint32_t value) {
+std::string Patched(const RecordFields& fields, size_t offset, uint32_t value) {
     Bytes record;
-    record.Add(Record(spec));
+    record.Add(Record(fields));
     return record.PatchU32(offset, value).data;
 }
 

@@ -90,7 +90,7 @@ TEST_F(InventorySaveTest, SavingEndsTheHoldingAndWritesTheItemInItsCell) {
     engine.variables["I_RIBBON"] = 0.0f;
     inventory->AddItem("I_RIBBON", 30, 0);
     inventory->TakeItem("I_RIBBON");
-    RecordSpec ribbon;
+    RecordFields ribbon;
     ribbon.name = "I_RIBBON";
     ribbon.keep = 1;
     ribbon.descRow = 30;
@@ -163,14 +163,14 @@ TEST_F(InventorySaveTest, LoadedItemsGetTheirVariablesAndListsByState) {
     int32_t cell = 0;
     for (int32_t state : states) {
         for (auto* list : {&grid, &hidden}) {
-            RecordSpec spec;
-            spec.name = (list == &grid ? "G" : "H") + std::to_string(state);
-            spec.state = state;
-            spec.column = cell % kInventoryColumns;
-            spec.row = cell / kInventoryColumns;
+            RecordFields fields;
+            fields.name = (list == &grid ? "G" : "H") + std::to_string(state);
+            fields.state = state;
+            fields.column = cell % kInventoryColumns;
+            fields.row = cell / kInventoryColumns;
             ++cell;
-            engine.variables[spec.name] = 0.0f;
-            list->push_back(Record(spec));
+            engine.variables[fields.name] = 0.0f;
+            list->push_back(Record(fields));
         }
     }
     ASSERT_EQ(0, LoadShare(Share(grid, hidden)));
@@ -199,11 +199,11 @@ TEST_F(InventorySaveTest, UseHandlersComeBackByNameOnlyWhereTheRecordHadOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name + std::string(" ") + c.rule);
-        RecordSpec spec;
-        spec.name = c.name;
-        spec.usable = 0; // kept as stored, also for a rule
+        RecordFields fields;
+        fields.name = c.name;
+        fields.usable = 0; // kept as stored, also for a rule
         Bytes record;
-        record.Add(Record(spec));
+        record.Add(Record(fields));
         const size_t words = record.data.size() - 16;
         for (int i = 0; i < 4; ++i)
             record.PatchU32(words + 4 * i, c.words[i]);
@@ -217,9 +217,9 @@ TEST_F(InventorySaveTest, UseHandlersComeBackByNameOnlyWhereTheRecordHadOne) {
 TEST_F(InventorySaveTest, AStageHandlerRecordOnlyMarksTheItemForTheToolCursor) {
     for (bool attached : {true, false}) {
         SCOPED_TRACE(attached ? "attached" : "none");
-        RecordSpec spec;
-        spec.stageHandler = attached;
-        ASSERT_EQ(0, LoadShare(Share({Record(spec)}, {})));
+        RecordFields fields;
+        fields.stageHandler = attached;
+        ASSERT_EQ(0, LoadShare(Share({Record(fields)}, {})));
         Item* rope = inventory->gridItems.at(0);
         EXPECT_EQ(attached, rope->stageHandler.IsSet());
         EXPECT_EQ("none", RuleName(rope->useHandler));

@@ -53,7 +53,7 @@ public:
 };
 
 // The common part of an item record; the defaults are a plain item in the first cell.
-struct RecordSpec {
+struct RecordFields {
     uint32_t kind = kItemKindPlain;
     std::string name = "I_ROPE";
     int32_t state = kItemInGrid;
@@ -74,20 +74,20 @@ const size_t kColumnOffset = 13;
 const size_t kRowOffset = 17;
 const size_t kNameLengthOffset = 33;
 
-inline std::string Record(const RecordSpec& spec) {
+inline std::string Record(const RecordFields& fields) {
     return Bytes()
-        .U32(spec.kind)
-        .U8(spec.keep)
-        .I32(spec.state)
-        .I32(spec.descRow)
-        .I32(spec.column)
-        .I32(spec.row)
-        .I32(spec.usesLeft)
-        .I32(spec.usable)
-        .I32(spec.frame)
-        .Text(spec.name)
-        .Handler(spec.stageHandler)
-        .Handler(spec.useHandler)
+        .U32(fields.kind)
+        .U8(fields.keep)
+        .I32(fields.state)
+        .I32(fields.descRow)
+        .I32(fields.column)
+        .I32(fields.row)
+        .I32(fields.usesLeft)
+        .I32(fields.usable)
+        .I32(fields.frame)
+        .Text(fields.name)
+        .Handler(fields.stageHandler)
+        .Handler(fields.useHandler)
         .data;
 }
 

@@ -1,6 +1,6 @@
 // Test fixture: a headless engine in developer mode, run in a folder of the
-// test's own, with helpers to write scripts and pictures and to read the
-// trace, the log and snapshots.
+// test's own that also holds its trace and log, with helpers to write scripts
+// and pictures and to read the trace, the log and snapshots.
 #pragma once
 
 #include "Engine.h"
@@ -48,6 +48,7 @@ protected:
             SetEnvironmentVariableA(name, nullptr);
         SetEnvironmentVariableA("PANORAMA_HEADLESS", "1");
         SetEnvironmentVariableA("PANORAMA_TRACE", (folder + "\\trace.txt").c_str());
+        SetEnvironmentVariableA("PANORAMA_LOG", (folder + "\\panorama.log").c_str());
         FrameHook() = nullptr;
     }
 

@@ -75,10 +75,15 @@ TEST_F(EngineFixture, MoviesBlockUntilTheirEndOrAKey) {
         results.push_back(e->PlayMovie(movie.c_str(), 0, 5)); // stopped by SPACE at frame 10
         spans.push_back(e->GetTicks() - t1);
         results.push_back(e->PlayMovie((folder + "\\none.4xm").c_str(), 0, 0));
+        results.push_back(e->PlayMovie((folder + "\\nan.4xm").c_str(), 0, 0));
         e->EndScript();
     };
+    Write("nan.4xm", "MOVIE nan\nf0.tga\n");
     Run("[WARP] w none.tga\n");
-    EXPECT_EQ(results, (std::vector<int>{0, 1, -1}));
+    EXPECT_EQ(results, (std::vector<int>{0, 1, -1, -1}));
+    EXPECT_EQ(LogLines().back(), "movie " + folder + "\\nan.4xm cannot be played, skipped: the rate nan is not a "
+                                 "finite positive number");
+    EXPECT_EQ(Trace("movie play").size(), 2u);
     EXPECT_EQ(spans, (std::vector<uint32_t>{280, 80}));
     const Picture shot = Snapshot("movie.tga");
     EXPECT_EQ(shot.At(320, 240), 0xFF202020u); // the second movie frame, centred

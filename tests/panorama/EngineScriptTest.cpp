@@ -275,17 +275,59 @@ TEST_F(EngineScript, FireEventRunsAClickBlockAtOnceAndMayNest) {
     EXPECT_EQ(Trace("block CLIC"), (std::vector<std::string>{"block CLIC 8", "block CLIC 9"}));
 }
 
+const char kDepthLine[] = "blocks nest deeper than 32; the deeper ones are skipped this frame";
+const char kFrameLine[] = "more than 4096 block runs in one frame; the rest are skipped this frame";
+
 TEST_F(EngineScript, ABlockThatCallsItselfStopsAtTheNestingLimit) {
     FrameHook() = [](Engine* e) { e->EndScript(); };
     Run("[VAR] n 0\n[INIT]\nFIRE 1\n[END]\n[ZONE] 1\n[CLIC]\nADD n 1\nFIRE 1\n[END]\n");
     EXPECT_EQ(Trace("var n").size(), 31u); // INIT is the first of 32
-    EXPECT_EQ(LogLines().back(), "blocks nest deeper than 32; block skipped");
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{kDepthLine}));
 }
 
 TEST_F(EngineScript, AnAnimationThatPlaysItselfAtOnceStopsAtTheNestingLimit) {
     FrameHook() = [](Engine* e) { e->EndScript(); };
     Run("[VAR] n 0\n[INIT]\nPLAY_ANIM spin - 0\n[END]\n[ANIM] spin\nPLAY_ANIM spin - 0\nADD n 1\n[END]\n");
-    EXPECT_EQ(LogLines().back(), "blocks nest deeper than 32; block skipped");
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{kDepthLine}));
+}
+
+// A click block that fires its own zone twice would need 2^32 runs: a frame
+// stops it at its block runs, reports each limit once, and the next frame
+// runs blocks again.
+TEST_F(EngineScript, AFrameRunsAtMostItsBlocksAndReportsEachLimitOnce) {
+    std::vector<float> counts;
+    FrameHook() = [&](Engine* e) {
+        counts.push_back(Var(e, "n"));
+        if (counts.size() == 3)
+            e->EndScript();
+        else
+            EXPECT_EQ(e->FireEvent(1, 2), 0);
+    };
+    Run("[VAR] n 0\n[ZONE] 1\n[CLIC]\nADD n 1\nFIRE 1\nFIRE 1\n[END]\n");
+    EXPECT_EQ(counts, (std::vector<float>{0, 4096, 8192}));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{kDepthLine, kFrameLine, kDepthLine, kFrameLine}));
+}
+
+TEST_F(EngineScript, AtMostSoManyAnimationsPlayAndBlocksWaitAtOnce) {
+    std::vector<std::string> counts;
+    FrameHook() = [&](Engine* e) {
+        if (counts.empty())
+            for (int i = 0; i < 300; ++i) {
+                e->PlayAnimBloc("three", "", 0, 25);
+                e->FireEvent(1, 2);
+            }
+        counts.push_back(std::to_string(int(Var(e, "a"))) + "/" + std::to_string(int(Var(e, "w"))));
+        if (counts.size() == 4)
+            e->EndScript();
+    };
+    Run("[VAR] a 0\n[VAR] w 0\n"
+        "[ANIM] three\nADD a 1\nADD a 1\nADD a 1\n[END]\n"
+        "[ZONE] 1\n[CLIC]\nADD w 1\nWAIT 0.04\nADD w 1\n[END]\n");
+    // 256 of each start; the 300 waiting blocks all run up to their WAIT.
+    EXPECT_EQ(counts, (std::vector<std::string>{"256/300", "256/300", "512/556", "768/556"}));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{
+                              "more than 256 animations at once; new ones are skipped this frame",
+                              "more than 256 blocks wait at once; new ones end at their WAIT this frame"}));
 }
 
 TEST_F(EngineScript, WaitSuspendsTheBlockForLaterFrames) {
@@ -323,6 +365,9 @@ TEST_F(EngineScript, AScriptThatCannotBeReadIsAFatalLogLine) {
 }
 
 TEST(EngineFatal, BangLinesEndTheProcessUnlessInDeveloperMode) {
+    // Headless: only the log tells; no box waits for a player.
+    SetEnvironmentVariableA("PANORAMA_HEADLESS", "1");
+    SetEnvironmentVariableA("PANORAMA_LOG", "fatal.log");
     auto fatal = [](const char* line) {
         Engine* e = CreateEngine();
         e->Init(GetModuleHandleA(nullptr), 0, 0);

@@ -104,8 +104,16 @@ TEST(MovieFileFormat, FramesAreTakenFromTheMovieFolder) {
     EXPECT_EQ(m.fps, 12.5f);
     EXPECT_EQ(m.frames, (std::vector<std::string>{"C:\\movies\\f0.tga", "C:\\x\\f1.tga"}));
     EXPECT_FALSE(ParseMovie("f0.tga\n", "", m, error));
-    EXPECT_FALSE(ParseMovie("MOVIE 0\n", "", m, error));
     EXPECT_FALSE(ParseMovie("", "", m, error));
+}
+
+TEST(MovieFileFormat, RefusesARateThatIsNoFinitePositiveNumber) {
+    for (const char* rate : {"nan", "NAN", "inf", "-inf", "1e40", "0", "-0", "-12"}) {
+        MovieFile m;
+        std::string error;
+        EXPECT_FALSE(ParseMovie(std::string("MOVIE ") + rate + "\nf0.tga\n", "", m, error)) << rate;
+        EXPECT_EQ(error, std::string("the rate ") + rate + " is not a finite positive number");
+    }
 }
 
 TEST(TimedInputFormat, ReadsEventsAndNamesBadLines) {

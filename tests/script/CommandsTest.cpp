@@ -241,10 +241,24 @@ TEST_F(CommandsTest, CursorSetWords) {
     }
 }
 
+// A screen without a warp has an empty one, so an empty name opens the first such
+// screen; it never becomes a warp change, which the engine would refuse.
+TEST_F(CommandsTest, GotoWarpWithAnEmptyNameOpensTheFirstScreenWithoutAWarp) {
+    engine.Command({"QV_GOTO_WARP", ""});
+    EXPECT_EQ(g_currentScreen, 0);  // the main menu has no warp
+    game->ProcessActions();
+    EXPECT_TRUE(Calls("GotoWarp").empty());
+    EXPECT_STREQ(g_gotoWarpName, "");
+
+    game->ShowScreen(0, 0);
+    snprintf(game->screens[0]->warpFile, sizeof game->screens[0]->warpFile, "Main.vr");
+    engine.Command({"QV_GOTO_WARP", ""});
+    EXPECT_EQ(g_currentScreen, 1);
+    game->ProcessActions();
+    EXPECT_TRUE(Calls("GotoWarp").empty());
+}
+
 TEST_F(CommandsTest, GotoWarpMatchesAScreensWarpExactly) {
-    engine.Command({"QV_GOTO_WARP", ""});  // screens without a warp never match
-    EXPECT_EQ(g_currentScreen, -1);
-    game->ClearActions();
     engine.Command({"QV_GOTO_WARP", "Inventory.vr"});
     EXPECT_EQ(g_currentScreen, 7);
     EXPECT_TRUE(game->actionQueues.empty() || game->actionQueues[0].size() == 1);  // only the screen's own warp

@@ -162,9 +162,10 @@ protected:
         DeleteFileA(PlayLog().c_str());
     }
 
-    // Starts the disc's QVSetup.exe with args.
+    // Starts setupProgram with args, in its folder.
     void Start(const std::string& args = "") {
-        process = testprog::Start(SetupProgram(), args, Disc(), {{"SETUP_UI_PLAY_LOG", PlayLog()}});
+        const std::string folder = setupProgram.substr(0, setupProgram.rfind('\\') + 1);
+        process = testprog::Start(setupProgram, args, folder, {{"SETUP_UI_PLAY_LOG", PlayLog()}});
         ASSERT_NE(nullptr, process.handle);
     }
 
@@ -235,6 +236,7 @@ protected:
         EXPECT_FALSE(Exists(InstallRoot()));
     }
 
+    std::string setupProgram = SetupProgram(); // the program the runs start
     testprog::Process process;
 };
 

@@ -134,6 +134,16 @@ protected:
         return found;
     }
 
+    // The sprite image registered under name, as SpriteImagesFrom gives it; "missing" when there is none.
+    // Images are stored once per name, so a control built after the game's own screens may find its
+    // images registered already.
+    static std::string SpriteImageNamed(const std::string& name) {
+        for (size_t i = 0; i < g_spriteImages.size(); ++i)
+            if (name == g_spriteImages[i].name)
+                return SpriteImagesFrom(i).front();
+        return "missing";
+    }
+
     // "<common root>\data\<name>.tga", the path of a control's picture.
     static std::string DataPicture(const std::string& name) {
         return g_commonPath + "\\data\\" + name + ".tga";

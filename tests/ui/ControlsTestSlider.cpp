@@ -1,6 +1,8 @@
 // The slider: its grid of positions, track zone, knob drawing and side buttons.
 #include "ControlsFixture.h"
 
+#include <set>
+
 namespace {
 
 // A slider like the options menu's: centre (320, 240), half width 77, so the
@@ -19,13 +21,15 @@ TEST_F(ControlsTest, SliderBuildsItsSideButtonsThenRegistersTrackAndKnob) {
     SliderCase slider(&engine, 3, 5); // the position is stored unclamped
     EXPECT_EQ(slider.position, 5);
     EXPECT_STREQ(slider.knobDownImage, "knob_down");
-    std::vector<std::string> expected;
     for (const char* name : {"plus", "plus_over", "plus_down", "minus", "minus_over", "minus_down"})
-        expected.push_back(std::string(name) + " " + DataPicture(name) + " 0 0 -1 -1");
-    expected.push_back("track " + DataPicture("track") + " 0 0 -1 -1");
-    expected.push_back("knob " + DataPicture("knob") + " -1 0 -1 -1");
-    expected.push_back("knob_down " + DataPicture("knob_down") + " -1 0 -1 -1");
-    EXPECT_EQ(SpriteImagesFrom(before), expected);
+        EXPECT_EQ(SpriteImageNamed(name), std::string(name) + " " + DataPicture(name) + " 0 0 -1 -1");
+    // The track and knob are new here, so they come last and in this order.
+    const std::vector<std::string> added = {"track " + DataPicture("track") + " 0 0 -1 -1",
+                                            "knob " + DataPicture("knob") + " -1 0 -1 -1",
+                                            "knob_down " + DataPicture("knob_down") + " -1 0 -1 -1"};
+    std::vector<std::string> found = SpriteImagesFrom(before);
+    ASSERT_GE(found.size(), added.size());
+    EXPECT_EQ(std::vector<std::string>(found.end() - added.size(), found.end()), added);
 
     const struct {
         const Button& button;
@@ -91,7 +95,12 @@ TEST_F(ControlsTest, KnobIsDrawnAtItsGridOffsetBelowTheCentre) {
 TEST_F(ControlsTest, SliderWithoutPicturesRegistersOnlyItsSideButtonsAndDrawsNothing) {
     const size_t before = g_spriteImages.size();
     SliderCase slider(&engine, 3, 1, nullptr, nullptr);
-    EXPECT_EQ(SpriteImagesFrom(before).size(), 6u);
+    // Only side-button pictures may be new; no track or knob entry appears.
+    const std::set<std::string> sides = {"plus", "plus_over", "plus_down", "minus", "minus_over", "minus_down"};
+    for (size_t i = before; i < g_spriteImages.size(); ++i)
+        EXPECT_EQ(sides.count(g_spriteImages[i].name), 1u) << g_spriteImages[i].name;
+    for (const std::string& name : sides)
+        EXPECT_NE(SpriteImageNamed(name), "missing") << name;
     EXPECT_STREQ(slider.knobDownImage, "");
     Show(slider);
     const MouseSequence sequence{
