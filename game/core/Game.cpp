@@ -19,6 +19,7 @@
 #include "gfx/UiText.h"
 #include "inventory/InventoryScreen.h"
 #include "timers/ValueTimers.h"
+#include "puzzles/Puzzles.h"
 
 std::string g_levelMsgsName;
 uint8_t g_backToMenuFlag = 0;
@@ -186,5 +187,5 @@ void Game::ResetLevelState() {
     static_cast<InventoryScreen*>(screens[kScreenInventory])->PurgeItems();
     // The notes are cleared here (ClearNotes on screen 9) once their code lands.
     ClearValueTimers();
-    // ClearPuzzles follows once its code lands.
+    ClearPuzzles();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <stdio.h>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,17 @@ public:
     void PushCursorState();
     // Pops the cursor state and hands it to the engine; nothing when none is pushed.
     void PopCursorState();
+
+    // The game context and the save body.
+    /// The current level's variables, the options, the notebook's warp and the view into context.
+    void CaptureContext();
+    /// Applies a loaded context in the running level; nothing unless g_loadPending is set.
+    void ApplyLoadedContext();
+    /// Writes the save body after the header. 0 (also for a null file), or the first failing field's code.
+    int32_t WriteSaveBody(FILE* file);
+    /// Reads the whole save body and, only when all of it is sound, applies it or starts the switch to its
+    /// level. 0 (also for a null file), or the first failing field's code with nothing applied.
+    int32_t ReadSaveBody(FILE* file);
 
     // Opens (show not 0) or closes a popup. -1 for a bad index, else 0.
     int32_t ShowPopup(int32_t index, uint8_t show);
