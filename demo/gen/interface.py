@@ -1,6 +1,7 @@
 """The pictures of the game's 2D interface, in the common data folder "data/":
 every button with its "_over" and "_down" forms, the slider's track and knob,
-the check box, the popup window "window1", and the game bar "inter.tga".
+the check box, the inventory's two arrows, the popup window "window1", and the
+game bar "inter.tga".
 
 Each button picture is the size of the button's hit rectangle (twice its half
 sizes), since the game draws it centred on the button's centre. The menus'
@@ -81,6 +82,22 @@ def satchel(state):
     return picture
 
 
+# The inventory's arrows, 24 x 40: "arrow2" scrolls up, "arrow" down.
+ARROWS = {"arrow2": "up", "arrow": "down"}
+
+
+def arrow(state, direction):
+    """A narrow tablet with a triangle pointing up or down."""
+    face, rim, ink = FACES[state]
+    picture = Image.new("RGBA", (24, 40), CLEAR)
+    draw = ImageDraw.Draw(picture)
+    draw.rounded_rectangle((0, 0, 23, 39), 6, fill=face, outline=rim, width=2)
+    s = 1 if state == DOWN else 0
+    tip, base = (9, 30) if direction == "up" else (30, 9)
+    draw.polygon(((12, tip + s), (5, base + s), (18, base + s)), fill=ink, outline=rim)
+    return picture
+
+
 def slider_pictures(folder):
     # The track, 154 x 12: a groove with a mark at each of the three filter positions.
     track = Image.new("RGBA", (154, 12), CLEAR)
@@ -150,6 +167,8 @@ def make(out):
         write_picture(os.path.join(folder, "inventory%s.tga" % suffix), satchel(state))
         write_picture(os.path.join(folder, "check%s.tga" % suffix), check_box(state))
         write_picture(os.path.join(folder, "fake%s.tga" % suffix), fake_zone(state))
+        for name, direction in ARROWS.items():
+            write_picture(os.path.join(folder, name + suffix + ".tga"), arrow(state, direction))
     slider_pictures(folder)
     write_picture(os.path.join(folder, "window1.tga"), popup_window())
     bar = game_bar()

@@ -8,12 +8,16 @@ which that screen can be opened: the menu script for the main menu's screens
 (options, load) and the new game's pass through "LoadBack.vr", and every level
 script for the general menu and all it opens. The stand-in's scripts have no
 include, so the shared declarations are written here once and appended.
+
+A screen without a control to close it has a zone on its warp whose click
+closes it: the whole picture, or, on the inventory, whose grid takes the
+clicks, a "Back" plate beside the description.
 """
 import os
 
 from PIL import ImageDraw
 
-from _draw import INK, SANS, SCREEN, SERIF_BOLD, dusk, font, lettering, title
+from _draw import FACES, INK, NORMAL, SANS, SCREEN, SERIF_BOLD, button_face, dusk, font, lettering, mix, title
 from _media import write_picture
 
 MENU_SCRIPT = "Script.lst"
@@ -21,28 +25,66 @@ LEVELS = ["Level%d" % n for n in range(1, 6)]
 # Zones of these warps are numbered from here, clear of the levels' own zones.
 FIRST_ZONE = 900
 BACK_HINT = "Click anywhere to go back"
+WHOLE_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
+
+# The inventory screen as the game lays it out: its cells (x0, y0, x1, y1,
+# edges included), the arrows' centres and the description's box; and the
+# plate that closes it, clear of all three.
+INVENTORY_CELLS = [
+    (134, 122, 190, 175), (209, 121, 268, 174), (288, 119, 348, 174), (370, 118, 427, 175), (449, 117, 505, 176),
+    (141, 198, 198, 248), (214, 196, 273, 248), (290, 195, 350, 250), (365, 196, 421, 250), (441, 195, 496, 252),
+    (147, 268, 205, 322), (220, 270, 276, 322), (290, 270, 347, 321), (360, 270, 437, 322), (434, 269, 490, 322),
+]
+INVENTORY_ARROWS = ((90, 80), (90, 340))
+INVENTORY_DESCRIPTION = (180, 400, 579, 459)
+# The plate behind the description reaches this far around its box.
+DESCRIPTION_MARGIN = 8
+INVENTORY_BACK = (30, 408, 129, 451)
 
 
 class Warp:
     """A menu warp: its name, its picture's title, the scripts that declare it
-    (menu script, level scripts), the command its entry runs, whether a click
-    anywhere on it closes its screen (for screens without a control to close
-    them), the words its picture carries beside controls, and whether the moon
-    is up in it."""
+    (menu script, level scripts), the command its entry runs, the rectangle
+    whose click closes its screen (for screens without a control to close
+    them; None for none), the words its picture carries beside controls,
+    whether the moon is up in it, and what draws its picture when the
+    title's backdrop is not enough."""
 
-    def __init__(self, name, heading, menu=False, levels=False, entry=None, leave_by_click=False, labels=(),
-                 moon=False):
+    def __init__(self, name, heading, menu=False, levels=False, entry=None, leave=None, labels=(), moon=False,
+                 painter=None):
         self.name = name
         self.heading = heading
         self.menu = menu
         self.levels = levels
         self.entry = entry
-        self.leave_by_click = leave_by_click
+        self.leave = leave
         self.labels = labels
         self.moon = moon
+        self.painter = painter
 
     def picture(self):
         return "menus/%s.tga" % self.name[:-len(".vr")]
+
+
+def inventory_picture(warp):
+    """The inventory's backdrop: a recessed tile under each cell, the rail of
+    the arrows, the dark plate under the description and the "Back" plate."""
+    picture = draw_picture(warp)
+    draw = ImageDraw.Draw(picture)
+    rim = FACES[NORMAL][1]
+    tile = (24, 26, 40)
+    for x0, y0, x1, y1 in INVENTORY_CELLS:
+        draw.rounded_rectangle((x0, y0, x1, y1), 6, fill=tile, outline=mix(tile, rim, 0.6), width=2)
+        draw.line((x0 + 4, y1 - 2, x1 - 4, y1 - 2), fill=mix(tile, rim, 0.25), width=1)
+    (ux, uy), (dx, dy) = INVENTORY_ARROWS
+    draw.line((ux, uy + 24, dx, dy - 24), fill=mix(tile, rim, 0.4), width=3)
+    x0, y0, x1, y1 = INVENTORY_DESCRIPTION
+    m = DESCRIPTION_MARGIN
+    draw.rounded_rectangle((x0 - m, y0 - m, x1 + m, y1 + m), 8, fill=(14, 14, 22), outline=rim, width=2)
+    x0, y0, x1, y1 = INVENTORY_BACK
+    plate = button_face(x1 - x0 + 1, y1 - y0 + 1, NORMAL, "Back")
+    picture.paste(plate, (x0, y0), plate)
+    return picture
 
 
 # In declaration order: the main menu's warp first, since a script enters its first warp.
@@ -51,13 +93,13 @@ WARPS = [
     Warp("Options_Menu.vr", "Options", menu=True, levels=True,
          # The words beside the filtering slider and the check box, under the options' label zones.
          labels=(("Filtering", (236, 156)), ("Show Notes", (236, 249)))),
-    Warp("Load_Menu.vr", "Saved Games", menu=True, levels=True, leave_by_click=True),
+    Warp("Load_Menu.vr", "Saved Games", menu=True, levels=True, leave=WHOLE_SCREEN),
     # A new game and a loaded one pass through here: its entry ends the run, so the levels go on.
     Warp("LoadBack.vr", "Loading", menu=True, levels=True, entry="END_SCRIPT"),
     Warp("General_Menu.vr", "Notebook", levels=True),
-    Warp("letter_inventory.vr", "Letters", levels=True, leave_by_click=True),
-    Warp("Inventory.vr", "Inventory", levels=True, leave_by_click=True),
-    Warp("Notes_Menu.vr", "Notes", levels=True, leave_by_click=True),
+    Warp("letter_inventory.vr", "Letters", levels=True, leave=WHOLE_SCREEN),
+    Warp("Inventory.vr", "Inventory", levels=True, leave=INVENTORY_BACK, painter=inventory_picture),
+    Warp("Notes_Menu.vr", "Notes", levels=True, leave=WHOLE_SCREEN),
 ]
 
 
@@ -70,7 +112,7 @@ def draw_picture(warp):
     draw.line((200, 66, 440, 66), fill=(176, 140, 72), width=1)
     for text, centre in warp.labels:
         lettering(draw, centre, text, font(SERIF_BOLD, 15), INK)
-    if warp.leave_by_click:
+    if warp.leave == WHOLE_SCREEN:
         lettering(draw, (SCREEN[0] // 2, 440), BACK_HINT, font(SANS, 14), INK)
     return picture
 
@@ -83,8 +125,8 @@ def declarations(warps, picture_folder):
                                             .replace("/", "\\")))
         if warp.entry:
             lines += ["[ENTRY]", warp.entry, "[END]"]
-        if warp.leave_by_click:
-            lines += ["[ZONE] %d 0 0 %d %d" % (number, SCREEN[0] - 1, SCREEN[1] - 1), "[CLIC]", "DISPLAY 0", "[END]"]
+        if warp.leave:
+            lines += ["[ZONE] %d %d %d %d %d" % ((number,) + warp.leave), "[CLIC]", "DISPLAY 0", "[END]"]
     return "\n".join(lines) + "\n"
 
 
@@ -95,7 +137,7 @@ def append(script, text):
 
 def make(out):
     for warp in WARPS:
-        write_picture(os.path.join(out, *warp.picture().split("/")), draw_picture(warp))
+        write_picture(os.path.join(out, *warp.picture().split("/")), (warp.painter or draw_picture)(warp))
     append(os.path.join(out, MENU_SCRIPT), declarations([w for w in WARPS if w.menu], ""))
     level_part = declarations([w for w in WARPS if w.levels], "..")
     for level in LEVELS:

@@ -164,4 +164,24 @@ TEST_F(DemoGame, EveryPictureTheInterfaceNamesIsInTheDemo) {
     g_languageIndex = 0;
 }
 
+// The inventory's descriptions are in every language of the layout, each
+// table with the same rows and a text in the rows that the game itself gives
+// items: the package's parts (29, 30), the torch's stages (54), the note bag (65).
+TEST_F(DemoGame, ItemDescriptionsInEveryLanguage) {
+    const int gameRows[] = {29, 30, 54, 65};
+    int rows = -1;
+    char path[kPathMax];
+    for (g_languageIndex = 0; g_languageIndex < kLanguageCount; ++g_languageIndex) {
+        SCOPED_TRACE(CommonDataPath(path, "items.txt"));
+        TextTable table("&", "//");
+        ASSERT_TRUE(table.LoadFile(path));
+        if (rows < 0)
+            rows = table.RowCount();
+        EXPECT_EQ(table.RowCount(), rows);
+        for (int row : gameRows)
+            EXPECT_GT(table.Cell(row - 1, 0).size(), 1u) << "row " << row << " holds no description";
+    }
+    g_languageIndex = 0;
+}
+
 } // namespace

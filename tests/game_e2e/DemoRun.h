@@ -1,5 +1,5 @@
 // Fixture: game.exe run headless on a fresh copy of the demo data, with the
-// engine's trace and timed input in the copy's folder.
+// engine's trace, timed input and temporary files in the copy's folder.
 #pragma once
 
 #include "RunProgram.h"
@@ -17,6 +17,10 @@ public:
     static const int kMainMenuFrame = 60;
     // The main menu's new-game button.
     static const int kNewGameX = 255, kNewGameY = 120;
+    // After a new game, level 1's workshop is up by this frame: the hall lasts
+    // 20 seconds and the tower 1. It waits for the player to leave by its door.
+    static constexpr int kWorkshopFrame = 600;
+    static constexpr int kWorkshopDoorX = 540, kWorkshopDoorY = 300;
 
     // Timed input of a left click at (x, y): the mouse moves there at frame,
     // the button goes down at the next frame and up at the one after.
@@ -28,6 +32,9 @@ public:
     // The player starts a game with the main menu's new-game button, released
     // at kMainMenuFrame + 2; the first level starts right after.
     static std::string NewGame() { return ClickAt(kMainMenuFrame, kNewGameX, kNewGameY); }
+
+    // The player leaves level 1 by the workshop's door at frame.
+    static std::string LeaveWorkshop(int frame) { return ClickAt(frame, kWorkshopDoorX, kWorkshopDoorY); }
 
     // The demo's qv.ini points the game at the prepared demo folder, so the
     // scripts run from there: its Unix path with backslashes (after "Z:").
@@ -47,6 +54,8 @@ protected:
         fs::copy(fs::path(testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo")), demo,
                  fs::copy_options::recursive);
         trace = (demo / "trace.txt").string();
+        temp = demo / "temp";
+        fs::create_directory(temp);
     }
 
     void WriteInput(const std::string& events) {
@@ -55,9 +64,12 @@ protected:
     }
 
     // Starts game.exe headless on the copy, with the trace, the timed input
-    // and 400 frames unless env says otherwise.
+    // and 400 frames unless env says otherwise. Its temporary folder is the
+    // copy's own: the game writes its text pictures there by fixed names, and
+    // other programs of the tests run at the same time.
     testprog::Process StartGame(const std::string& args, std::map<std::string, std::string> env) {
         env["PANORAMA_HEADLESS"] = "1";
+        env["TMP"] = env["TEMP"] = temp.string();
         env["PANORAMA_TRACE"] = trace;
         if (!input.empty())
             env["PANORAMA_INPUT"] = input;
@@ -72,6 +84,7 @@ protected:
     }
 
     std::filesystem::path demo;
+    std::filesystem::path temp;
     std::string trace;
     std::string input;
 };

@@ -1,6 +1,6 @@
 // game.exe on the demo driven through its menus with the mouse: the main menu,
 // the options, a new game, the game bar, the notebook's menu and the quit popup.
-#include "DemoRun.h"
+#include "DemoSession.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,6 @@
 #include "gfx/Image.h"
 
 namespace {
-
-// A point of the screen: a control's centre.
-struct Point {
-    int x, y;
-};
 
 // Where the demo's controls sit, and the pictures they show when idle.
 struct Shown {
@@ -33,91 +28,9 @@ const Point kGeneralOptions = {257, 327};
 const Point kGeneralQuit = {317, 396};
 const Point kPopupOk = {286, 267};
 const Point kPopupCancel = {354, 267};
-// Over no control of any screen, away from the pictures that the tests check.
-const Point kAside = {630, 470};
 
-// The timed input of a player's session, built step by step; each step
-// remembers the frame at which it took effect.
-class Session {
-public:
-    explicit Session(int firstFrame) : frame_(firstFrame) {}
-
-    // A click at p; returns the frame of the release, when the button acts.
-    int Click(Point p) {
-        input_ += DemoRun::ClickAt(frame_, p.x, p.y);
-        const int release = frame_ + 2;
-        frame_ += 6;
-        return release;
-    }
-
-    // Moves the mouse aside, then snapshots the next frame into path.
-    void Snapshot(const std::string& path) {
-        input_ += "at " + std::to_string(frame_) + " move " + std::to_string(kAside.x) + " " +
-                  std::to_string(kAside.y) + "\n";
-        input_ += "at " + std::to_string(frame_ + 1) + " snapshot " + path + "\n";
-        frame_ += 3;
-    }
-
-    const std::string& Input() const { return input_; }
-
-private:
-    int frame_;
-    std::string input_;
-};
-
-std::vector<int> Bgr(const Image& image, int x, int y) {
-    const uint8_t* p = image.pixels.get() + y * image.stride + x * image.bytesPerPixel;
-    return {p[0], p[1], p[2]};
-}
-
-// Every opaque pixel of the picture's middle row is in the frame, the
-// picture's centre at p: the engine draws a sprite by its centre.
 ::testing::AssertionResult ShowsAt(const Image& frame, const std::string& demo, const Shown& shown) {
-    Image picture;
-    const std::string file = demo + "\\data\\" + shown.picture + ".tga";
-    if (!picture.LoadTga(file.c_str()))
-        return ::testing::AssertionFailure() << "cannot read " << file;
-    const int row = picture.height / 2;
-    int compared = 0;
-    for (int x = 0; x < picture.width; ++x) {
-        const uint8_t* p = picture.pixels.get() + row * picture.stride + x * picture.bytesPerPixel;
-        if (picture.hasAlpha && p[3] != 255)
-            continue;
-        const int fx = shown.at.x - picture.width / 2 + x;
-        if (Bgr(frame, fx, shown.at.y) != std::vector<int>{p[0], p[1], p[2]})
-            return ::testing::AssertionFailure() << shown.picture << " is not at (" << shown.at.x << ", " << shown.at.y
-                                                 << "): its pixel " << x << " differs at x " << fx;
-        ++compared;
-    }
-    if (compared < picture.width / 2)
-        return ::testing::AssertionFailure() << shown.picture << ": too few opaque pixels to compare";
-    return ::testing::AssertionSuccess();
-}
-
-// Pixels of a rectangle that are light grey to white: the popup's text, which
-// nothing else on the dark window comes near.
-int InkPixels(const Image& frame, int x0, int y0, int x1, int y1) {
-    int ink = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const std::vector<int> p = Bgr(frame, x, y);
-            ink += p[0] > 150 && p[1] > 150 && p[2] > 150;
-        }
-    return ink;
-}
-
-// The trace's warp changes, each "<frame> <name>".
-std::vector<std::string> Warps(const std::vector<std::string>& trace) {
-    std::vector<std::string> warps;
-    for (const std::string& line : testprog::Grep(trace, " warp \"")) {
-        const size_t name = line.find(" warp \"") + 7;
-        warps.push_back(line.substr(0, line.find(' ')) + " " + line.substr(name, line.rfind('"') - name));
-    }
-    return warps;
-}
-
-int FrameOf(const std::string& line) {
-    return atoi(line.c_str());
+    return ShowsRowAt(frame, demo + "\\data\\" + shown.picture + ".tga", shown.at);
 }
 
 // The frame of the first line holding text after the line mark; -1 when none does.

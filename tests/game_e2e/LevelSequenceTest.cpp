@@ -20,7 +20,7 @@ std::string LevelRun(int number) {
 }
 
 TEST_F(DemoRun, MenuThenEveryLevelInOrderThenQuit) {
-    WriteInput(NewGame());
+    WriteInput(NewGame() + LeaveWorkshop(kWorkshopFrame));
     testprog::Result result = RunGame("", {{"PANORAMA_MAX_FRAMES", "3000"}});
     ASSERT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 0u);
