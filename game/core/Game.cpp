@@ -20,6 +20,7 @@
 #include "inventory/InventoryScreen.h"
 #include "notes/NotesScreen.h"
 #include "timers/ValueTimers.h"
+#include "puzzles/Puzzles.h"
 
 std::string g_levelMsgsName;
 uint8_t g_backToMenuFlag = 0;
@@ -187,5 +188,5 @@ void Game::ResetLevelState() {
     static_cast<InventoryScreen*>(screens[kScreenInventory])->PurgeItems();
     static_cast<NotesScreen*>(screens[kScreenNotes])->ClearNotes();
     ClearValueTimers();
-    // ClearPuzzles follows once its code lands.
+    ClearPuzzles();
 }
