@@ -202,7 +202,7 @@ protected:
         body.F32(0.625f, -12).I32(0, -12);
         body.U8(1, -13).Mark("gauge variable").Text("TORCH_T", -14, -15).I32(kGaugeEndBlock, -16);
         body.I32(kGaugeChannel, -17).I32(kGaugeFrames, -18).F32(1200.0f, -19).F32(30.5f, -20);
-        body.U32(777, -21).Handler(true, -22).Mark("gauge end warp").Text("L3_Dark.vr", -14, -15);
+        body.U32(777, -21).Mark("gauge check").Handler(true, -22).Mark("gauge end warp").Text("L3_Dark.vr", -14, -15);
         body.U8(1, -23).U8(0, -23).U8(0, -24).U8(0, -25).U8(1, -25).F32(kTorchLimitSeconds, -26);
         body.U32(3, -27).U32(1, -27).Mark("torch item").Text("I_AXE", -14, -15).Text("", -14, -15);
         body.Mark("counter count").U32(4, -14).I32(3, -14).I32(-2, -14).I32(-1, -14).I32(0, -14);

@@ -100,6 +100,28 @@ TEST_F(SaveBodyTest, AReadBodyPutsEveryPartInPlace) {
     EXPECT_EQ(GameCallback::Of(&Game::TorchTimerTick).operation, g_gaugeState.check.operation);
 }
 
+// Only the first word of the stored gauge check counts: any other than 0 is the torch puzzle's check.
+TEST_F(SaveBodyTest, TheGaugeChecksFirstWordDecidesAlone) {
+    const struct {
+        uint32_t words[4];
+        bool set;
+    } cases[] = {{{7, 9, 9, 9}, true}, {{1, 0, 0, 0xFFFFFFFFu}, true}, {{0, 1, 1, 0}, false}};
+    FillThirdLevel();
+    const std::string body = WrittenBody();
+    const size_t check = ExpectedBody().marks.at("gauge check");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words[0]);
+        Bytes damaged;
+        damaged.Add(body);
+        for (size_t word = 0; word < 4; ++word)
+            damaged.PatchU32(check + 4 * word, c.words[word]);
+        g_loadPending = 0;
+        ASSERT_EQ(0, ReadBody(damaged.data));
+        EXPECT_EQ(c.set ? GameCallback::Of(&Game::TorchTimerTick).operation : nullptr,
+                  game->context.gauge.check.operation);
+    }
+}
+
 // The variable list of the saved level takes the stored count: longer or shorter than its own.
 TEST_F(SaveBodyTest, TheStoredVariableCountResizesTheLevelsList) {
     const struct {
