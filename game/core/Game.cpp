@@ -18,7 +18,9 @@
 #include "ui/PopupTexts.h"
 #include "gfx/UiText.h"
 #include "inventory/InventoryScreen.h"
+#include "notes/NotesScreen.h"
 #include "timers/ValueTimers.h"
+#include "puzzles/Puzzles.h"
 
 std::string g_levelMsgsName;
 uint8_t g_backToMenuFlag = 0;
@@ -184,7 +186,7 @@ int Game::PlayLevels(int32_t first) {
 void Game::ResetLevelState() {
     ApplyLevelVarsToLetters(levels[currentLevel].vars);
     static_cast<InventoryScreen*>(screens[kScreenInventory])->PurgeItems();
-    // The notes are cleared here (ClearNotes on screen 9) once their code lands.
+    static_cast<NotesScreen*>(screens[kScreenNotes])->ClearNotes();
     ClearValueTimers();
-    // ClearPuzzles follows once its code lands.
+    ClearPuzzles();
 }

@@ -127,6 +127,9 @@ public:
     void OnQuitConfirmed();
     void OnLoadConfirmed();
     void OnSaveConfirmed();
+    // The notes arrows: screen 9 one page back / forward.
+    void OnNotesPageBack();
+    void OnNotesPageForward();
     // The inventory arrows: scroll screen 7 one row.
     void OnInventoryScrollUp();
     void OnInventoryScrollDown();

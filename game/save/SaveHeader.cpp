@@ -2,43 +2,28 @@
 
 #include <string.h>
 
-#include "inventory/ItemRecord.h"
+#include "save/SaveFields.h"
 
 namespace {
 
-const size_t kFixedHeaderSize = 12;
-// "QV02" and its terminator, compared as a terminated text.
+// "QV02" and its terminator, compared as a terminated text, then the three filler bytes.
 const char kSaveMagic[] = "QV02";
-const size_t kMagicSize = sizeof kSaveMagic;
-const size_t kVersionOffset = 8;
+const size_t kMagicAndFillerSize = 8;
 // The version 1.5 as a little-endian f32.
 const uint32_t kSaveVersionBits = 0x3FC00000;
-
-// A text of at most kSaveTextMax bytes into dest, terminated; false when it is cut short or longer.
-bool ReadHeaderText(FILE* stream, char (&dest)[kPathMax]) {
-    uint32_t length;
-    if (!ReadU32(stream, &length) || length > kSaveTextMax)
-        return false;
-    if (length > 0 && fread(dest, 1, length, stream) != length)
-        return false;
-    dest[length] = '\0';
-    return true;
-}
-
-bool WriteHeaderText(FILE* stream, const char* text) {
-    return WriteText(stream, text, static_cast<uint32_t>(strnlen(text, kSaveTextMax)), -1, -1) == 0;
-}
+// The texts' codes mean nothing to the header's callers, which only tell whole from not.
+const int32_t kTextFailed = -1;
 
 } // namespace
 
 bool WriteSaveHeader(FILE* stream, const SaveInfo& info) {
-    unsigned char fixed[kFixedHeaderSize] = {0};
-    memcpy(fixed, kSaveMagic, kMagicSize);
-    for (size_t i = 0; i < 4; ++i)
-        fixed[kVersionOffset + i] = static_cast<unsigned char>(kSaveVersionBits >> (8 * i));
-    if (fwrite(fixed, 1, sizeof fixed, stream) != sizeof fixed)
+    unsigned char magicAndFiller[kMagicAndFillerSize] = {0};
+    memcpy(magicAndFiller, kSaveMagic, sizeof kSaveMagic);
+    if (fwrite(magicAndFiller, 1, sizeof magicAndFiller, stream) != sizeof magicAndFiller ||
+        !WriteU32(stream, kSaveVersionBits))
         return false;
-    if (!WriteHeaderText(stream, info.description) || !WriteHeaderText(stream, info.picture))
+    if (WriteName(stream, info.description, kTextFailed, kTextFailed) != 0 ||
+        WriteName(stream, info.picture, kTextFailed, kTextFailed) != 0)
         return false;
     for (int32_t value : {info.month, info.day, info.year, info.hour, info.minute})
         if (!WriteI32(stream, value))
@@ -47,16 +32,16 @@ bool WriteSaveHeader(FILE* stream, const SaveInfo& info) {
 }
 
 bool ReadSaveHeader(FILE* stream, SaveInfo& info) {
-    unsigned char fixed[kFixedHeaderSize];
-    if (fread(fixed, 1, sizeof fixed, stream) != sizeof fixed)
-        return false;
+    unsigned char magicAndFiller[kMagicAndFillerSize];
     uint32_t version = 0;
-    for (size_t i = 0; i < 4; ++i)
-        version |= static_cast<uint32_t>(fixed[kVersionOffset + i]) << (8 * i);
-    if (memcmp(fixed, kSaveMagic, kMagicSize) != 0 || version != kSaveVersionBits)
+    if (fread(magicAndFiller, 1, sizeof magicAndFiller, stream) != sizeof magicAndFiller ||
+        !ReadU32(stream, &version))
+        return false;
+    if (memcmp(magicAndFiller, kSaveMagic, sizeof kSaveMagic) != 0 || version != kSaveVersionBits)
         return false;
     SaveInfo read = info;
-    if (!ReadHeaderText(stream, read.description) || !ReadHeaderText(stream, read.picture))
+    if (ReadText(stream, read.description, kTextFailed, kTextFailed) != 0 ||
+        ReadText(stream, read.picture, kTextFailed, kTextFailed) != 0)
         return false;
     for (int32_t* value : {&read.month, &read.day, &read.year, &read.hour, &read.minute})
         if (!ReadI32(stream, value))

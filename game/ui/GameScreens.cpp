@@ -4,6 +4,7 @@
 #include "core/EngineGlobal.h"
 #include "core/GameWndProc.h"
 #include "inventory/InventoryScreen.h"
+#include "notes/NotesScreen.h"
 #include "save/LoadMenu.h"
 #include "save/SaveMenu.h"
 #include "ui/BlankScreen.h"
@@ -57,7 +58,7 @@ void Game::BuildScreens() {
                                           kInventoryCentreX, kInventoryCentreY, kInventoryColumns,
                                           kInventoryVisibleRows, kInventoryCellSize, kInventoryCellSize));
     screens.push_back(new LettersScreen());
-    screens.push_back(new Screen(kNotesLayers, kNotesWarp)); // notes
+    screens.push_back(new NotesScreen());
     screens.push_back(new BlankScreen());
 }
 

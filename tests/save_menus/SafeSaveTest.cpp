@@ -29,16 +29,22 @@ FILE* OpenFillingStream(const char* path) {
 
 class SafeSaveTest : public SlotMenuFixture {
 protected:
-    // The previous game in slot 0, saved by the menu itself, as the failing saves find it.
+    // The previous game in slot 0, saved by the menu itself and dated 2020, as the failing saves find it.
     void SetUp() override {
         SlotMenuFixture::SetUp();
         game->ShowScreen(kScreenSaveMenu, 1);
         Click(kSlotCentres[0]);
         ASSERT_EQ(Save().slots[0].infoIndex, 0);
         ASSERT_TRUE(errorBoxes.empty());
-        previousSave = ReadWholeFile(SavePath(0));
+        HeaderFields earlier;
+        earlier.year = 2020;
+        const std::string header = HeaderBytes(earlier);
+        previousSave = header + ReadWholeFile(SavePath(0)).substr(header.size());
+        WriteWholeFile(SavePath(0), previousSave);
         previousThumbnail = ReadWholeFile(ThumbnailPath(0));
+        Save().ScanSlots();
         previousRecord = Save().infos[0];
+        ASSERT_EQ(previousRecord.year, 2020);
         ASSERT_FALSE(previousSave.empty());
         ASSERT_FALSE(previousThumbnail.empty());
         // The next save's thumbnail differs from the previous one.
@@ -55,7 +61,7 @@ protected:
         EXPECT_TRUE(ReadWholeFile(ThumbnailPath(0)) == previousThumbnail) << "the thumbnail changed";
         EXPECT_EQ(SaveFolderFiles(), (std::vector<std::string>{"Slot0.sav", "Slot0.tga"}));
         ASSERT_EQ(Save().infos.size(), 1u);
-        EXPECT_EQ(memcmp(&Save().infos[0], &previousRecord, sizeof previousRecord), 0);
+        EXPECT_EQ(Describe(Save().infos[0]), Describe(previousRecord));
         EXPECT_EQ(Save().pendingSlot, nullptr);
         // The load menu lists it and reads it.
         Load().ScanSlots();
@@ -63,10 +69,20 @@ protected:
         EXPECT_EQ(Load().ReadSaveFile(Load().infos[0]), kLoadRead);
     }
 
+    // A click on slot 0 and OK; a load before has closed the menus.
     void SaveOverSlot0() {
+        game->ShowScreen(kScreenSaveMenu, 1);
         Click(kSlotCentres[0]);
         ASSERT_EQ(g_currentPopup, kPopupSave);
         Click(kPopupOk);
+    }
+
+    // The fields of a record that its file holds, and its path.
+    static std::string Describe(const SaveInfo& info) {
+        char text[3 * kPathMax];
+        snprintf(text, sizeof text, "%s %s %d-%d-%d %d:%d %s", info.description, info.picture, info.year,
+                 info.month, info.day, info.hour, info.minute, info.path);
+        return text;
     }
 
     std::string previousSave;

@@ -118,10 +118,18 @@ TEST_F(SlotMenuTest, TheSaveMenuSavesIntoAnEmptySlotAtOnceAndAsksBeforeSavingOve
 }
 
 TEST_F(SlotMenuTest, TheLoadMenuIgnoresAnEmptySlotAndAsksBeforeLoadingAFilledOne) {
-    WriteSave(2, HeaderFields());
+    // A game saved through the save menu in this level with the door open.
+    LevelVariable door = {"", "DOOR", 0.0f};
+    game->levels[1].vars = {door};
+    engine.variables["DOOR"] = 1.0f;
+    game->ShowScreen(kScreenSaveMenu, 1);
+    Click(kSlotCentres[2]);
+    ASSERT_EQ(Save().slots[2].infoIndex, 0);
+    game->ShowScreen(kScreenSaveMenu, 0);
+    engine.variables["DOOR"] = 0.0f;
+
     game->ShowScreen(kScreenLoadMenu, 1);
     LoadMenu& menu = Load();
-
     Click(kSlotCentres[0]);
     EXPECT_EQ(g_currentPopup, -1);
     EXPECT_FALSE(menu.pendingInfo);
@@ -130,12 +138,14 @@ TEST_F(SlotMenuTest, TheLoadMenuIgnoresAnEmptySlotAndAsksBeforeLoadingAFilledOne
     EXPECT_EQ(g_currentPopup, kPopupLoad);
     ASSERT_TRUE(menu.pendingInfo);
     EXPECT_EQ(menu.pendingInfo->path, SavePath(2));
-    EXPECT_EQ(g_loadPending, 0);
+    EXPECT_EQ(engine.variables["DOOR"], 0.0f);
 
-    // OK reads the body: the load is under way, or applied already when its level runs.
+    // OK loads it: the load menu closes and the saved level's variables come back at once.
     Click(kPopupOk);
     EXPECT_EQ(g_currentPopup, -1);
     EXPECT_FALSE(menu.pendingInfo);
+    EXPECT_NE(g_currentScreen, kScreenLoadMenu);
+    EXPECT_EQ(engine.variables["DOOR"], 1.0f);
 }
 
 // Every slot filled, so that a click on any slot of the load menu shows as the save it remembers.
