@@ -82,27 +82,18 @@ public:
     // The thumbnail, then the save, in place of the previous files; the previous thumbnail comes back
     // when the save cannot follow it.
     SaveFailure PutInPlace() {
-        const bool hadThumbnail =
-            thumbnailPath && GetFileAttributesA(thumbnailPath) != INVALID_FILE_ATTRIBUTES;
-        if (hadThumbnail && !Replace(thumbnailPath, previousThumbnail))
-            return Failure(kSaveNotReplaced, kMoveCall, GetLastError());
+        bool hadThumbnail = false;
         if (thumbnailPath) {
-            if (!Replace(thumbnailTemp, thumbnailPath)) {
-                const DWORD error = GetLastError();
-                if (hadThumbnail)
-                    Replace(previousThumbnail, thumbnailPath);
-                return Failure(kSaveNotReplaced, kMoveCall, error);
-            }
+            // The previous thumbnail steps aside first; a slot without one has none to keep.
+            hadThumbnail = Replace(thumbnailPath, previousThumbnail);
+            if (!hadThumbnail && GetLastError() != ERROR_FILE_NOT_FOUND)
+                return Failure(kSaveNotReplaced, kMoveCall, GetLastError());
+            if (!Replace(thumbnailTemp, thumbnailPath))
+                return Undo(hadThumbnail);
             thumbnailTemp[0] = '\0';
         }
-        if (!Replace(saveTemp, path)) {
-            const DWORD error = GetLastError();
-            if (hadThumbnail)
-                Replace(previousThumbnail, thumbnailPath);
-            else if (thumbnailPath)
-                DeleteFileA(thumbnailPath);
-            return Failure(kSaveNotReplaced, kMoveCall, error);
-        }
+        if (!Replace(saveTemp, path))
+            return Undo(hadThumbnail);
         saveTemp[0] = '\0';
         if (hadThumbnail)
             DeleteFileA(previousThumbnail);
@@ -114,6 +105,17 @@ public:
     char saveTemp[kPathMax] = "";
     char thumbnailTemp[kPathMax] = "";
     char previousThumbnail[kPathMax] = "";
+
+private:
+    // After a failed move: the previous thumbnail back in its place (or none, when there was none).
+    SaveFailure Undo(bool hadThumbnail) {
+        const SaveFailure failure = Failure(kSaveNotReplaced, kMoveCall, GetLastError());
+        if (hadThumbnail)
+            Replace(previousThumbnail, thumbnailPath);
+        else if (thumbnailPath)
+            DeleteFileA(thumbnailPath);
+        return failure;
+    }
 };
 
 // Every step of WriteSaveFile but the report; the temporaries are gone when it returns.
