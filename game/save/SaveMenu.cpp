@@ -18,8 +18,6 @@ const int kUiTextLevelWord = 15;
 const uint32_t kCaptionColour = 0xFFFFFF;
 const int32_t kCaptionX = 20;
 const int32_t kCaptionY = 35;
-const int kStillFrame = 0;
-const int32_t kNoHotSpot = -1;
 
 // True when the rectangle of picture's size at (x, y) lies in background and both have alpha, as
 // BlendByBrightness needs.
@@ -98,7 +96,7 @@ int32_t SaveMenu::SaveToSlot(SaveSlot& slot) {
             infos.push_back(record);
         }
         if (rendered)
-            engine->LoadSprite(slot.name, thumbnailPath, kStillFrame, kNoHotSpot, kNoHotSpot);
+            LoadThumbnail(slot);
     }
     DrawSlot(slot, active != 0);
     pendingSlot = nullptr;

@@ -129,10 +129,13 @@ void SlotMenu::ScanSlots() {
         slot.infoIndex = static_cast<int32_t>(infos.size());
         infos.push_back(info);
         // The header's picture name is the file's to say; the thumbnail is the slot's own.
-        char thumbnail[kPathMax];
-        engine->LoadSprite(slot.name, SlotFilePath(thumbnail, slot, ".tga"), kStillFrame, kNoHotSpot,
-                           kNoHotSpot);
+        LoadThumbnail(slot);
     }
+}
+
+void SlotMenu::LoadThumbnail(const SaveSlot& slot) {
+    char thumbnail[kPathMax];
+    engine->LoadSprite(slot.name, SlotFilePath(thumbnail, slot, ".tga"), kStillFrame, kNoHotSpot, kNoHotSpot);
 }
 
 int32_t SlotMenu::SlotIndex(const SaveSlot& slot) const {

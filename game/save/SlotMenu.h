@@ -61,6 +61,8 @@ public:
     /// infos anew from the slots' save files whose headers read whole; each listed slot's thumbnail
     /// loaded from the slot's own picture file.
     void ScanSlots();
+    /// Loads the slot's thumbnail file "<save folder>\<slot name>.tga" as the sprite of the slot's name.
+    void LoadThumbnail(const SaveSlot& slot);
     /// Shows slot's thumbnail (its own sprite when filled, else "SlotEmpty") on its channel, or clears it.
     void DrawSlot(const SaveSlot& slot, bool show);
     /// The slot's position, 0 to 5.
