@@ -9,6 +9,11 @@
 
 volatile int g_copyPaused = 0;
 HANDLE g_copyGate = nullptr;
+HANDLE g_copyHeld = nullptr;
+
+std::string CopyHeldEventName(DWORD processId) {
+    return "QVSetupCopyHeld." + std::to_string(processId);
+}
 
 bool StartCopyThread(int silent) {
     g_workerSilent = silent;
@@ -20,6 +25,9 @@ bool StartCopyThread(int silent) {
             ShowSetupError("'CreateEvent' failed", code);
         return false;
     }
+    // Only ever watched: without it the worker is held all the same.
+    if (!g_copyHeld)
+        g_copyHeld = CreateEventA(nullptr, TRUE, FALSE, CopyHeldEventName(GetCurrentProcessId()).c_str());
     g_copyThread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, CopyThreadProc, nullptr, 0, nullptr));
     if (g_copyThread)
         return true;
@@ -41,8 +49,13 @@ int PauseCopyThread(int silent, int suspend) {
 }
 
 void WaitWhileHeld() {
-    if (g_copyGate)
-        WaitForSingleObject(g_copyGate, INFINITE);
+    if (!g_copyGate || WaitForSingleObject(g_copyGate, 0) != WAIT_TIMEOUT)
+        return;
+    if (g_copyHeld)
+        SetEvent(g_copyHeld);
+    WaitForSingleObject(g_copyGate, INFINITE);
+    if (g_copyHeld)
+        ResetEvent(g_copyHeld);
 }
 
 void WaitForCopyThread() {

@@ -8,12 +8,19 @@
 
 #include <windows.h>
 
+#include <string>
+
 extern volatile int g_copyPaused; // the dialog thread holds the worker
 extern HANDLE g_copyGate;         // manual-reset event, set while the worker may go on
+extern HANDLE g_copyHeld;         // manual-reset event, set while the worker waits at the closed gate
+
+// The name of g_copyHeld in the setup process processId, so that another
+// program (a test driving the dialog) can see where the worker stopped.
+std::string CopyHeldEventName(DWORD processId);
 
 // Starts CopyThreadProc with the silent flag into g_copyThread, with the gate
-// open; false when the gate or the thread cannot be made, after a box unless
-// silent.
+// open and the held event made; false when the gate or the thread cannot be
+// made, after a box unless silent.
 bool StartCopyThread(int silent);
 
 // Holds (suspend nonzero) or releases the worker. 0; -3 when no worker was
@@ -22,7 +29,8 @@ bool StartCopyThread(int silent);
 int PauseCopyThread(int silent, int suspend);
 
 // Called by the worker at its safe points: waits while the dialog thread
-// holds it. Returns at once when no gate was made (the worker runs alone).
+// holds it, with g_copyHeld set. Returns at once when no gate was made (the
+// worker runs alone).
 void WaitWhileHeld();
 
 // Waits, dispatching, until the worker has ended; returns at once when none

@@ -60,3 +60,13 @@ float DecimalNumber(const char* text) {
     }
     return strtof(std::string(start, p).c_str(), nullptr);
 }
+
+int32_t TruncateToInt32(float value) {
+    if (!(value == value))
+        return 0;
+    if (value >= 2147483648.0f)
+        return INT32_MAX;
+    if (value <= -2147483648.0f)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}

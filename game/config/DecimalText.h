@@ -10,3 +10,7 @@ int32_t LeadingNumber(const char* text);
 
 // The leading decimal number of text (blanks, sign, digits, fraction, exponent); 0 when there is none.
 float DecimalNumber(const char* text);
+
+// value truncated toward zero; values beyond 32 bits are clamped and NaN gives 0,
+// so a script's number never makes an undefined conversion.
+int32_t TruncateToInt32(float value);

@@ -60,7 +60,8 @@ const std::string& MessageText(uint32_t row) {
 
 NotesScreen::NotesScreen()
     : Screen(kNotesLayers, kNotesWarp), font(kInitialSheet, kInitialCellWidth, kInitialCellHeight),
-      backArrow(MakeButton(kBackArrow)), forwardArrow(MakeButton(kForwardArrow)), backButton(MakeButton(kBackButton)) {
+      backArrow(MakeButton(kBackArrow)), forwardArrow(MakeButton(kForwardArrow)),
+      backButton(MakeButton(kBackButton)) {
     FormatPath(paperPath, "%s\\data\\%s.tga", g_commonPath.c_str(), kPaperSprite);
     AddSpriteImage(false, kPaperSprite, paperPath, kStillFrame, -1, -1);
     char sheet[kPathMax];

@@ -2,9 +2,9 @@
 // a page at a time.
 #pragma once
 
-#include <windows.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <windows.h>
 
 #include <vector>
 
@@ -13,13 +13,13 @@
 #include "ui/Button.h"
 #include "ui/Screen.h"
 
-/// One note: the message row (of the message table in force when shown) and the local time it was first shown.
+/// One note: its message row (of the table in force when shown) and the local time it was first shown.
 struct NoteRecord {
     uint32_t row;
     SYSTEMTIME time;
 };
 
-/// One page of the page cache: its picture's registry entry and the position, from the newest, of its first note.
+/// A page of the cache: its picture's registry entry and the position, from the newest, of its first note.
 struct NotesPage {
     int32_t imageIndex;
     uint32_t firstNote;
@@ -63,7 +63,7 @@ public:
 
     /// RestoreCursorState, then the controls. Returns 0.
     int32_t HandleMouse(int32_t x, int32_t y, uint32_t buttons) override;
-    /// Active: the paper and the current page; inactive: both channels cleared. Then the controls' visibility.
+    /// Active: the paper and the current page; else both channels cleared. Then the controls' visibility.
     void Draw() override;
 
     /// Writes the notes' share of a save body. 0 (also for a null stream), or the failing field's code.
@@ -74,21 +74,22 @@ public:
     /// Reads the share exactly as LoadNotes does, with the same codes, and changes nothing.
     static int32_t CheckNotes(FILE* stream);
 
-    int32_t pageCentreX = 320;
+    int32_t pageCentreX = 320; ///< where the page and the paper are centred on the screen
     int32_t pageCentreY = 240;
-    int32_t pageHalfWidth = 100;
+    int32_t pageHalfWidth = 100; ///< half the page canvas: 200 x 400 pixels
     int32_t pageHalfHeight = 200;
-    int32_t linesPerPage = 0;
-    uint32_t pageEnd = 0; ///< position, from the newest, of the first note the last rendered page did not count
-    uint32_t page = 0;    ///< the page shown, from 0
-    char pageImageName[kPathMax] = "notespage";
-    char paperPath[kPathMax] = "";
-    Font font;
-    std::vector<NotesPage> pages; ///< entry p is page p
-    std::vector<NoteRecord> notes; ///< oldest first
-    Button backArrow;
-    Button forwardArrow;
-    Button backButton;
+    int32_t linesPerPage = 0; ///< the page height over the font's cell height
+    /// The position, from the newest, of the first note that the last rendered page did not count.
+    uint32_t pageEnd = 0;
+    uint32_t page = 0;                          ///< the page shown, from 0
+    char pageImageName[kPathMax] = "notespage"; ///< a page's picture is this name and its number
+    char paperPath[kPathMax] = "";              ///< "<common>\data\Notes_Paper.tga"
+    Font font;                                  ///< the pages' font, Courier8_14
+    std::vector<NotesPage> pages;               ///< entry p is page p
+    std::vector<NoteRecord> notes;              ///< oldest first
+    Button backArrow;                           ///< "arrow2": shown on the pages after the first
+    Button forwardArrow;                        ///< "arrow": shown while the page leaves notes unshown
+    Button backButton;                          ///< "b_back3": closes the screen
 };
 
 /// The game object's notes screen (screen 9); null when there is none.

@@ -76,10 +76,18 @@ class BodyWriter {
 public:
     explicit BodyWriter(FILE* file) : file(file) {}
 
-    void U8(uint8_t& value, Codes codes) { Put(codes, [&] { return WriteU8(file, value); }); }
-    void U32(uint32_t& value, Codes codes) { Put(codes, [&] { return WriteU32(file, value); }); }
-    void I32(int32_t& value, Codes codes) { Put(codes, [&] { return WriteI32(file, value); }); }
-    void F32(float& value, Codes codes) { Put(codes, [&] { return WriteF32(file, value); }); }
+    void U8(uint8_t& value, Codes codes) {
+        Put(codes, [&] { return WriteU8(file, value); });
+    }
+    void U32(uint32_t& value, Codes codes) {
+        Put(codes, [&] { return WriteU32(file, value); });
+    }
+    void I32(int32_t& value, Codes codes) {
+        Put(codes, [&] { return WriteI32(file, value); });
+    }
+    void F32(float& value, Codes codes) {
+        Put(codes, [&] { return WriteF32(file, value); });
+    }
     void Callback(GameCallback& callback, const GameCallback&, Codes codes) {
         Put(codes, [&] { return WriteHandler(file, callback); });
     }
@@ -89,7 +97,8 @@ public:
     }
     void Text(std::string& text, uint32_t, Codes length, Codes bytes) {
         if (code == 0)
-            code = WriteText(file, text.data(), static_cast<uint32_t>(text.size()), length.write, bytes.write);
+            code =
+                WriteText(file, text.data(), static_cast<uint32_t>(text.size()), length.write, bytes.write);
     }
     template <class T, class Each> void List(std::vector<T>& list, uint32_t, Codes count, Each each) {
         uint32_t size = static_cast<uint32_t>(list.size());
@@ -118,10 +127,18 @@ class BodyReader {
 public:
     explicit BodyReader(FILE* file) : file(file) {}
 
-    void U8(uint8_t& value, Codes codes) { Put(codes, [&] { return ReadU8(file, &value); }); }
-    void U32(uint32_t& value, Codes codes) { Put(codes, [&] { return ReadU32(file, &value); }); }
-    void I32(int32_t& value, Codes codes) { Put(codes, [&] { return ReadI32(file, &value); }); }
-    void F32(float& value, Codes codes) { Put(codes, [&] { return ReadF32(file, &value); }); }
+    void U8(uint8_t& value, Codes codes) {
+        Put(codes, [&] { return ReadU8(file, &value); });
+    }
+    void U32(uint32_t& value, Codes codes) {
+        Put(codes, [&] { return ReadU32(file, &value); });
+    }
+    void I32(int32_t& value, Codes codes) {
+        Put(codes, [&] { return ReadI32(file, &value); });
+    }
+    void F32(float& value, Codes codes) {
+        Put(codes, [&] { return ReadF32(file, &value); });
+    }
     // A record whose first word is set becomes whenSet, any other none.
     void Callback(GameCallback& callback, const GameCallback& whenSet, Codes codes) {
         bool set = false;
@@ -136,7 +153,8 @@ public:
         if (code == 0)
             code = ReadString(file, text, maxLength, length.read, bytes.read);
     }
-    template <class T, class Each> void List(std::vector<T>& list, uint32_t minBytes, Codes count, Each each) {
+    template <class T, class Each>
+    void List(std::vector<T>& list, uint32_t minBytes, Codes count, Each each) {
         uint32_t size = 0;
         if (code == 0 && !ReadCount(file, minBytes, &size))
             code = count.read;
@@ -284,16 +302,12 @@ Item* GridItemNamed(const char* name) {
     return position >= 0 ? inventory->gridItems[position] : nullptr;
 }
 
-NotesScreen* Notes(Game& game) {
-    return static_cast<NotesScreen*>(game.screens[kScreenNotes]);
-}
-
 // The three shares after field 34: checked (changing nothing) or read into the game.
-int32_t ReadShares(Game& game, FILE* file, bool apply) {
+int32_t ReadShares(FILE* file, bool apply) {
     int32_t code = apply ? Inventory()->Load(file) : InventoryScreen::CheckShare(file);
     if (code != 0)
         return code - kInventoryReadOffset;
-    code = apply ? Notes(game)->LoadNotes(file) : NotesScreen::CheckNotes(file);
+    code = apply ? GameNotesScreen()->LoadNotes(file) : NotesScreen::CheckNotes(file);
     if (code != 0)
         return code - kNotesReadOffset;
     code = apply ? LoadPuzzles(file) : CheckPuzzles(file);
@@ -327,7 +341,7 @@ int32_t Game::WriteSaveBody(FILE* file) {
     int32_t code = Inventory()->Save(file);
     if (code != 0)
         return code - kInventoryWriteOffset;
-    code = Notes(*this)->SaveNotes(file);
+    code = GameNotesScreen()->SaveNotes(file);
     if (code != 0)
         return code - kNotesWriteOffset;
     return SavePuzzles(file) != 0 ? kPuzzlesFailed : 0;
@@ -345,12 +359,12 @@ int32_t Game::ReadSaveBody(FILE* file) {
     const long shares = ftell(file);
     if (shares < 0)
         return kSharesUnseekable;
-    int32_t code = ReadShares(*this, file, false);
+    int32_t code = ReadShares(file, false);
     if (code != 0)
         return code;
     if (fseek(file, shares, SEEK_SET) != 0)
         return kSharesUnseekable;
-    code = ReadShares(*this, file, true);
+    code = ReadShares(file, true);
     if (code != 0)
         return code;
 

@@ -108,7 +108,8 @@ bool ReadCount(FILE* stream, uint32_t minBytes, uint32_t* count) {
            static_cast<unsigned long long>(*count) * minBytes <= static_cast<unsigned long long>(left);
 }
 
-int32_t ReadString(FILE* stream, std::string& dest, uint32_t maxLength, int32_t lengthCode, int32_t bytesCode) {
+int32_t ReadString(FILE* stream, std::string& dest, uint32_t maxLength, int32_t lengthCode,
+                   int32_t bytesCode) {
     uint32_t length;
     if (!ReadCount(stream, 1, &length) || length > maxLength)
         return lengthCode;

@@ -48,12 +48,12 @@ bool ReadHandler(FILE* stream, bool* attached);
 bool ReadCount(FILE* stream, uint32_t minBytes, uint32_t* count);
 /// Reads a text of at most maxLength bytes into dest, sized to its length: 0, lengthCode (unreadable,
 /// above maxLength or beyond the rest of the stream) or bytesCode. dest changes only on success.
-int32_t ReadString(FILE* stream, std::string& dest, uint32_t maxLength, int32_t lengthCode, int32_t bytesCode);
+int32_t ReadString(FILE* stream, std::string& dest, uint32_t maxLength, int32_t lengthCode,
+                   int32_t bytesCode);
 /// Reads a text of at most size - 1 bytes into dest[size], the rest NUL: 0, lengthCode (unreadable or
 /// too long) or bytesCode. dest changes only on success.
 int32_t ReadTextInto(FILE* stream, char* dest, size_t size, int32_t lengthCode, int32_t bytesCode);
 /// ReadTextInto for a whole char array.
-template <size_t N>
-int32_t ReadText(FILE* stream, char (&dest)[N], int32_t lengthCode, int32_t bytesCode) {
+template <size_t N> int32_t ReadText(FILE* stream, char (&dest)[N], int32_t lengthCode, int32_t bytesCode) {
     return ReadTextInto(stream, dest, N, lengthCode, bytesCode);
 }

@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "Engine.h"
+#include "config/DecimalText.h"
 
 class Operand {
 public:
@@ -11,8 +12,8 @@ public:
     Operand(const char* text, Engine* engine);
     // Stores v in the variable when the text names one; does nothing otherwise.
     void Set(float v);
-    // The value cut to an integer.
-    int32_t AsInt() const { return static_cast<int32_t>(value); }
+    // The value cut to an integer, clamped to 32 bits.
+    int32_t AsInt() const { return TruncateToInt32(value); }
 
     const char* text;
     Engine* engine;

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "script/CommandArgs.h"
+#include "script/Operand.h"
 #include "inventory/InventoryScreen.h"
 
 namespace {
@@ -46,6 +47,15 @@ TEST(ArgumentNumbers, IntegerAndNumberReadTheSameLeadingBlanks) {
     char* none[] = {nullptr};
     EXPECT_EQ(ArgInt(1, none, 0, 99), 99);
     EXPECT_EQ(ArgInt(0, none, 0, -1), -1);
+}
+
+TEST_F(CommandsTest, OperandsBeyond32BitsAreClamped) {
+    const struct {
+        const char* text;
+        int32_t integer;
+    } cases[] = {{"1e20", INT32_MAX}, {"-1e20", INT32_MIN}, {"2147483520", 2147483520}, {"-2.7", -2}, {"nan", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Operand(c.text, &engine).AsInt(), c.integer) << c.text;
 }
 
 TEST_F(CommandsTest, TooFewWordsDoNothing) {

@@ -5,7 +5,7 @@
 #include "SetupTestSupport.h"
 #include "Uninstall.h"
 #include "UninstallKey.h"
-#include "WaitDispatching.h"
+#include "Waiting.h"
 #include "WineDrives.h"
 #include "resource.h"
 
@@ -95,6 +95,62 @@ LinkContents ReadLink(const std::string& link) {
     return contents;
 }
 
+// A registry value, read whole at whatever size it has; false when absent.
+bool ReadValue(HKEY key, const wchar_t* name, DWORD& type, std::vector<BYTE>& data) {
+    for (;;) {
+        DWORD size = 0;
+        if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+            return false;
+        data.resize(size);
+        LONG read = RegQueryValueExW(key, name, nullptr, &type, data.data(), &size);
+        if (read == ERROR_SUCCESS) {
+            data.resize(size);
+            return true;
+        }
+        if (read != ERROR_MORE_DATA) // else it grew in between: ask again
+            return false;
+    }
+}
+
+// Takes a value of a machine key away for a test and puts back what was
+// there (or nothing) when it goes, whatever the test did in between.
+class SetAsideValue {
+public:
+    SetAsideValue(const char* path, const wchar_t* name) : name(name) {
+        opened = RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) == ERROR_SUCCESS;
+        if (!opened)
+            return;
+        had = ReadValue(key, name, type, saved);
+        RegDeleteValueW(key, name);
+    }
+    ~SetAsideValue() {
+        if (!opened)
+            return;
+        if (had)
+            RegSetValueExW(key, name, 0, type, saved.data(), static_cast<DWORD>(saved.size()));
+        else
+            RegDeleteValueW(key, name);
+        RegCloseKey(key);
+    }
+    SetAsideValue(const SetAsideValue&) = delete;
+    SetAsideValue& operator=(const SetAsideValue&) = delete;
+
+    bool Opened() const { return opened; }
+    // What the value holds now; false when absent.
+    bool Now(std::vector<BYTE>& data) const {
+        DWORD nowType = 0;
+        return opened && ReadValue(key, name, nowType, data);
+    }
+
+private:
+    const wchar_t* name;
+    HKEY key = nullptr;
+    bool opened = false;
+    bool had = false;
+    DWORD type = 0;
+    std::vector<BYTE> saved;
+};
+
 std::string ControlText(int id) {
     char text[MAX_PATH] = {};
     GetDlgItemTextA(g_mainDialog, id, text, MAX_PATH);
@@ -147,13 +203,27 @@ protected:
         RemoveTree(WinPath(target));
         ResetRecords();
     }
+    // Runs the worker to its end, dispatching what it sends to the dialog
+    // meanwhile; one that does not end in time fails the test and is stopped.
     void RunWorker(int silent) {
         g_workerSilent = silent;
         HANDLE thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, CopyThreadProc, nullptr, 0, nullptr));
         ASSERT_NE(thread, nullptr);
-        WaitDispatching(thread);
+        const DWORD start = GetTickCount();
+        bool ended = false;
+        for (DWORD spent = 0; !ended && spent < kWorkerMs; spent = GetTickCount() - start) {
+            ended = MsgWaitForMultipleObjects(1, &thread, FALSE, kWorkerMs - spent, QS_ALLINPUT) == WAIT_OBJECT_0;
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&message);
+        }
+        if (!ended) {
+            ADD_FAILURE() << "the copy worker did not end within " << kWorkerMs << " ms";
+            TerminateThread(thread, 1);
+        }
         CloseHandle(thread);
     }
+    static const DWORD kWorkerMs = 2 * testwait::kWaitMs;
     // Files and folders left on the target drive.
     int LeftOnTarget() {
         int left = 0;
@@ -379,16 +449,11 @@ TEST_F(CopyWorkerTest, AnAbortDuringTheCopyStopsBeforeTheNextRow) {
 }
 
 TEST_F(CopyWorkerTest, ALockedFileIsDeletedAtTheNextStart) {
+    // The test sees only its own entries, and the machine keeps its own.
+    SetAsideValue pending("System\\CurrentControlSet\\Control\\Session Manager", L"PendingFileRenameOperations");
+    ASSERT_TRUE(pending.Opened());
     RunWorker(1);
     ASSERT_EQ(g_installState.copiedFiles.size(), 222u);
-    const char kSessionManager[] = "System\\CurrentControlSet\\Control\\Session Manager";
-    HKEY key;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
-    std::vector<BYTE> pending(65536);
-    DWORD pendingSize = static_cast<DWORD>(pending.size());
-    DWORD pendingType = 0;
-    bool hadPending = RegQueryValueExW(key, L"PendingFileRenameOperations", nullptr, &pendingType, pending.data(),
-                                       &pendingSize) == ERROR_SUCCESS;
 
     const std::string locked = "Y:\\Ombrelith Demo\\ReadMe.txt";
     HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -406,26 +471,18 @@ TEST_F(CopyWorkerTest, ALockedFileIsDeletedAtTheNextStart) {
     EXPECT_EQ(boxes.Boxes()[1].caption, "Warning");
     EXPECT_TRUE(Exists(locked));
 
-    std::vector<BYTE> now(65536);
-    DWORD nowSize = static_cast<DWORD>(now.size());
-    ASSERT_EQ(RegQueryValueExW(key, L"PendingFileRenameOperations", nullptr, nullptr, now.data(), &nowSize),
-              ERROR_SUCCESS);
-    std::wstring entries(reinterpret_cast<wchar_t*>(now.data()), nowSize / sizeof(wchar_t));
+    std::vector<BYTE> now;
+    ASSERT_TRUE(pending.Now(now)) << "nothing was scheduled";
+    std::wstring entries(reinterpret_cast<wchar_t*>(now.data()), now.size() / sizeof(wchar_t));
     WCHAR wideShort[MAX_PATH], wideFolder[MAX_PATH];
     MultiByteToWideChar(CP_ACP, 0, shortPath, -1, wideShort, MAX_PATH);
     MultiByteToWideChar(CP_ACP, 0, shortFolder, -1, wideFolder, MAX_PATH);
     // Pending operations run in order: the folder can only go after its file.
-    size_t fileAt = entries.rfind(wideShort);
-    size_t folderAt = entries.rfind(std::wstring(wideFolder) + L'\0');
+    size_t fileAt = entries.find(wideShort);
+    size_t folderAt = entries.find(std::wstring(wideFolder) + L'\0');
     ASSERT_NE(fileAt, std::wstring::npos);
     ASSERT_NE(folderAt, std::wstring::npos);
     EXPECT_LT(fileAt, folderAt);
-
-    if (hadPending)
-        RegSetValueExW(key, L"PendingFileRenameOperations", 0, pendingType, pending.data(), pendingSize);
-    else
-        RegDeleteValueW(key, L"PendingFileRenameOperations");
-    RegCloseKey(key);
 }
 
 } // namespace

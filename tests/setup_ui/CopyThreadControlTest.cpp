@@ -1,26 +1,35 @@
 #include "SetupTestSupport.h"
 #include "CopyThreadControl.h"
 #include "SetupGlobals.h"
+#include "Waiting.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// A worker that counts, stopping where it is held.
-DWORD WINAPI Counter(void* count) {
-    for (;;) {
-        WaitWhileHeld();
-        InterlockedIncrement(static_cast<volatile LONG*>(count));
-        Sleep(1);
+// A worker that counts its steps, each begun at a safe point, until told to stop.
+struct Counter {
+    volatile LONG steps = 0;
+    volatile LONG stop = 0;
+
+    static DWORD WINAPI Run(void* self) {
+        Counter* counter = static_cast<Counter*>(self);
+        while (!counter->stop) {
+            WaitWhileHeld();
+            InterlockedIncrement(&counter->steps);
+        }
+        return 0;
     }
-}
+};
 
 class CopyThreadControlTest : public ::testing::Test {
 protected:
     void TearDown() override {
         g_copyThread = nullptr;
-        if (g_copyGate)
-            CloseHandle(g_copyGate);
-        g_copyGate = nullptr;
+        for (HANDLE* event : {&g_copyGate, &g_copyHeld}) {
+            if (*event)
+                CloseHandle(*event);
+            *event = nullptr;
+        }
     }
     setuptest::BoxRecorder boxes;
 };
@@ -33,21 +42,25 @@ TEST_F(CopyThreadControlTest, NoWorkerStarted) {
 }
 
 TEST_F(CopyThreadControlTest, AHeldWorkerStopsAtItsNextSafePointUntilReleased) {
-    volatile LONG count = 0;
+    Counter counter;
     g_copyGate = CreateEventA(nullptr, TRUE, TRUE, nullptr);
-    HANDLE thread = CreateThread(nullptr, 0, Counter, const_cast<LONG*>(&count), 0, nullptr);
+    g_copyHeld = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread = CreateThread(nullptr, 0, Counter::Run, &counter, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
     g_copyThread = thread;
-    Sleep(50);
+    ASSERT_TRUE(testwait::PollFor([&] { return counter.steps > 0; })) << "the worker did not start";
+    EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(g_copyHeld, 0)) << "held before it was held";
+
     ASSERT_EQ(0, PauseCopyThread(0, 1));
-    // A step already past its safe point still ends.
-    Sleep(30);
-    LONG held = count;
-    Sleep(100);
-    EXPECT_EQ(held, count);
+    // A step already past its safe point still ends; the next one waits there.
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(g_copyHeld, testwait::kWaitMs)) << "the worker did not stop";
+    const LONG held = counter.steps;
+
     ASSERT_EQ(0, PauseCopyThread(0, 0));
-    Sleep(100);
-    EXPECT_GT(count, held);
-    TerminateThread(thread, 0);
+    EXPECT_TRUE(testwait::PollFor([&] { return counter.steps > held; })) << "the released worker did not go on";
+    EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(g_copyHeld, 0)) << "a released worker still shows as held";
+    counter.stop = 1;
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread, testwait::kWaitMs)) << "the worker did not end";
     CloseHandle(thread);
     EXPECT_TRUE(boxes.Boxes().empty());
 }

@@ -7,19 +7,16 @@ namespace setupdrive {
 namespace {
 
 TEST_F(SetupDriveTest, SecondStartBringsTheFirstForwardAndEnds) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
-    ShowWindow(dialog, SW_MINIMIZE);
-    for (int wait = 0; wait < 100 && !IsIconic(dialog); ++wait)
-        Sleep(20);
-    ASSERT_TRUE(IsIconic(dialog));
+    // Asynchronous: the dialog's thread does it, and a hung one holds no test.
+    ShowWindowAsync(dialog, SW_MINIMIZE);
+    ASSERT_TRUE(dialogs::PollFor([&] { return IsIconic(dialog) != FALSE; })) << "the dialog was not minimised";
 
-    testprog::Result second = testprog::Run(SetupProgram(), "", Disc(), {}, 20000);
+    testprog::Result second = testprog::Run(SetupProgram(), "", Disc(), {});
     EXPECT_TRUE(second.started && !second.timedOut);
-    for (int wait = 0; wait < 100 && IsIconic(dialog); ++wait)
-        Sleep(20);
-    EXPECT_FALSE(IsIconic(dialog));
+    EXPECT_TRUE(dialogs::PollFor([&] { return !IsIconic(dialog); })) << "the first run was not brought forward";
     EXPECT_TRUE(IsWindow(dialog));
 
     dialogs::Click(dialog, IDOK);
@@ -36,7 +33,7 @@ TEST_F(SetupDriveTest, RefusedLicenceEndsWithoutAnyChange) {
         bool close;
     } ways[] = {{"Exit", false}, {"closed", true}};
     for (const Way& way : ways) {
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         HWND licence = dialogs::WaitForWindow(kLicenceTitle);
         ASSERT_NE(nullptr, licence) << way.name;
         EXPECT_EQ(0u, dialogs::ControlText(licence, IDC_LICENCE_TEXT).find("OMBRELITH DEMO")) << way.name;
@@ -53,19 +50,17 @@ TEST_F(SetupDriveTest, RefusedLicenceEndsWithoutAnyChange) {
 }
 
 TEST_F(SetupDriveTest, LicenceShowsFromItsFirstLine) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND licence = dialogs::WaitForWindow(kLicenceTitle);
     ASSERT_NE(nullptr, licence);
     HWND text = GetDlgItem(licence, IDC_LICENCE_TEXT);
-    DWORD start = GetTickCount();
-    while (SendMessageA(text, EM_GETSEL, 0, 0) != 0 && GetTickCount() - start < 5000)
-        Sleep(20);
-    EXPECT_EQ(0, SendMessageA(text, EM_GETSEL, 0, 0)) << "caret at the start, nothing selected";
-    EXPECT_EQ(0, SendMessageA(text, EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_TRUE(dialogs::PollFor([&] { return dialogs::Send(text, EM_GETSEL) == 0; }))
+        << "caret at the start, nothing selected";
+    EXPECT_EQ(0, dialogs::Send(text, EM_GETFIRSTVISIBLELINE));
     // The title line ends at its own line break, not where the edit wraps.
     const LRESULT title = static_cast<LRESULT>(strlen("OMBRELITH DEMO - SOFTWARE LICENCE AGREEMENT"));
-    EXPECT_EQ(title, SendMessageA(text, EM_LINELENGTH, 0, 0));
-    EXPECT_EQ(title + 2, SendMessageA(text, EM_LINEINDEX, 1, 0));
+    EXPECT_EQ(title, dialogs::Send(text, EM_LINELENGTH));
+    EXPECT_EQ(title + 2, dialogs::Send(text, EM_LINEINDEX, 1));
     dialogs::Click(licence, IDCANCEL);
     EXPECT_TRUE(Ended());
 }
@@ -76,7 +71,7 @@ TEST_F(SetupDriveTest, WithoutTheRightToMakeAFolderOnlyTheRefusalShows) {
     ASSERT_EQ(0, GetProgramFilesDir(programFiles));
     const std::string blocker = std::string(programFiles) + "\\TEST";
     WriteFile(blocker, "");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND box = dialogs::WaitForDialogWithText("You need administrative privileges to start this program.", process.id);
     EXPECT_NE(nullptr, box);
     EXPECT_EQ(nullptr, FindWindowA(nullptr, kLicenceTitle));

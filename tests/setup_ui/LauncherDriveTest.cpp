@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(SetupDriveTest, PlayStartsTheInstalledGameInItsFolder) {
     ASSERT_NO_FATAL_FAILURE(InstallThroughDialog());
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND launcher = dialogs::WaitForWindow(kTitle);
     ASSERT_NE(nullptr, launcher);
     EXPECT_EQ("Ombrelith is installed", dialogs::ControlText(launcher, IDC_INSTALLED_TEXT));
@@ -14,11 +14,9 @@ TEST_F(SetupDriveTest, PlayStartsTheInstalledGameInItsFolder) {
     EXPECT_EQ("Uninstall Ombrelith ", dialogs::ControlText(launcher, IDC_UNINSTALL));
     EXPECT_EQ("Close", dialogs::ControlText(launcher, IDOK));
     dialogs::Click(launcher, IDC_PLAY);
-    ASSERT_TRUE(Ended());
+    ASSERT_TRUE(Ended()); // the game it started too
 
-    std::vector<std::string> lines;
-    for (int wait = 0; wait < 200 && lines.size() < 3; ++wait, Sleep(50))
-        lines = testprog::ReadLines(PlayLog());
+    std::vector<std::string> lines = testprog::ReadLines(PlayLog());
     ASSERT_EQ(3u, lines.size());
     EXPECT_EQ("", lines[2]) << "no arguments";
     EXPECT_EQ(0, _stricmp(InstallFolder().c_str(), lines[0].c_str())) << lines[0];
@@ -27,12 +25,13 @@ TEST_F(SetupDriveTest, PlayStartsTheInstalledGameInItsFolder) {
 
 TEST_F(SetupDriveTest, LauncherUninstallAsksThenRemovesEverything) {
     ASSERT_NO_FATAL_FAILURE(InstallThroughDialog());
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND launcher = dialogs::WaitForWindow(kTitle);
     ASSERT_NE(nullptr, launcher);
     dialogs::Click(launcher, IDC_UNINSTALL);
     ASSERT_TRUE(Answer("Do you really want to Uninstall Ombrelith?", IDNO));
-    EXPECT_FALSE(dialogs::WaitForWindowGone(kTitle, 500)) << "No keeps the launcher";
+    ASSERT_TRUE(dialogs::WaitForPostedMessages(launcher));
+    ASSERT_TRUE(IsWindow(launcher)) << "No keeps the launcher";
     EXPECT_TRUE(UninstallKeyExists());
 
     dialogs::Click(launcher, IDC_UNINSTALL);
@@ -44,13 +43,13 @@ TEST_F(SetupDriveTest, LauncherUninstallAsksThenRemovesEverything) {
 
 TEST_F(SetupDriveTest, UninstallCommandAsksThenRemovesSilently) {
     ASSERT_NO_FATAL_FAILURE(InstallThroughDialog());
-    Start("/u /s /a");
+    ASSERT_NO_FATAL_FAILURE(Start("/u /s /a"));
     ASSERT_TRUE(Answer("Do you really want to Uninstall Ombrelith?", IDNO));
     ASSERT_TRUE(Ended());
     EXPECT_TRUE(UninstallKeyExists());
 
     // Silent: only the final box, no count of removed files.
-    Start("/u /s /a");
+    ASSERT_NO_FATAL_FAILURE(Start("/u /s /a"));
     ASSERT_TRUE(Answer("Do you really want to Uninstall Ombrelith?", IDYES));
     ASSERT_TRUE(Answer("Uninstallation finished", IDOK));
     ASSERT_TRUE(Ended());
@@ -59,7 +58,7 @@ TEST_F(SetupDriveTest, UninstallCommandAsksThenRemovesSilently) {
 
 TEST_F(SetupDriveTest, UninstallCommandWithoutAskRemovesSilentlyAtOnce) {
     ASSERT_NO_FATAL_FAILURE(InstallThroughDialog());
-    Start("/u /s");
+    ASSERT_NO_FATAL_FAILURE(Start("/u /s"));
     // The run's first box is the final one: no question, no count of removed files.
     EXPECT_EQ("Uninstallation finished", dialogs::Answer("Uninstallation finished", IDOK, process.id));
     ASSERT_TRUE(Ended());
@@ -68,7 +67,7 @@ TEST_F(SetupDriveTest, UninstallCommandWithoutAskRemovesSilentlyAtOnce) {
 
 TEST_F(SetupDriveTest, UninstallWithoutAnInstallEndsWithoutAWindow) {
     // Any window would hold the run until the time-out.
-    Start("U");
+    ASSERT_NO_FATAL_FAILURE(Start("U"));
     EXPECT_TRUE(Ended(20000));
     ExpectNothingInstalled();
 }

@@ -46,22 +46,42 @@ private:
     std::string previousClass;
 };
 
+// A file held open without sharing, so that no copy can read it, until
+// released or the test ends.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : handle(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+    ~HeldFile() { Release(); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool Held() const { return handle != INVALID_HANDLE_VALUE; }
+    void Release() {
+        if (Held())
+            CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE handle;
+};
+
 TEST_F(SetupDriveTest, FullInstallAsAUserDoesIt) {
     TextViewer viewer;
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
 
     EXPECT_EQ((std::vector<std::string>{"English"}), ComboEntries(dialog, IDC_LANGUAGE_LIST));
-    EXPECT_EQ(0, SendDlgItemMessageA(dialog, IDC_LANGUAGE_LIST, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(0, dialogs::Send(GetDlgItem(dialog, IDC_LANGUAGE_LIST), CB_GETCURSEL));
     EXPECT_EQ((std::vector<std::string>{"Demo (30 Mb)", "Full (655 Mb)"}), ComboEntries(dialog, IDC_TYPE_LIST));
-    EXPECT_EQ(0, SendDlgItemMessageA(dialog, IDC_TYPE_LIST, CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(0, dialogs::Send(GetDlgItem(dialog, IDC_TYPE_LIST), CB_GETCURSEL));
     EXPECT_TRUE(dialogs::IsEnabled(dialog, IDC_LANGUAGE_CONTINUE));
     for (int id : {IDC_TYPE_CONTINUE, IDC_FOLDER_CONTINUE, IDC_BROWSE, IDC_START_CONTINUE, IDC_SHOW_README})
         EXPECT_FALSE(dialogs::IsEnabled(dialog, id)) << id;
     EXPECT_EQ("Choose language", dialogs::ControlText(dialog, IDC_LANGUAGE_FRAME));
     EXPECT_EQ("Exit", dialogs::ControlText(dialog, IDOK));
-    EXPECT_EQ(BST_CHECKED, SendDlgItemMessageA(dialog, IDC_SHOW_README, BM_GETCHECK, 0, 0));
+    EXPECT_EQ(BST_CHECKED, dialogs::Send(GetDlgItem(dialog, IDC_SHOW_README), BM_GETCHECK));
 
     ChooseUpToConfirmation(dialog, InstallFolder());
     EXPECT_FALSE(dialogs::IsEnabled(dialog, IDC_FOLDER_CONTINUE));
@@ -73,7 +93,7 @@ TEST_F(SetupDriveTest, FullInstallAsAUserDoesIt) {
     HWND bar = FindWindowExA(dialog, nullptr, "msctls_progress32", nullptr);
     ASSERT_NE(nullptr, bar);
     EXPECT_TRUE(IsWindowEnabled(bar));
-    EXPECT_EQ(100, SendMessageA(bar, PBM_GETPOS, 0, 0));
+    EXPECT_EQ(100, dialogs::Send(bar, PBM_GETPOS));
     EXPECT_EQ("Files copied: 222", dialogs::ControlText(dialog, IDC_COPY_FRAME));
     EXPECT_EQ("Ombrelith is installed", dialogs::ControlText(dialog, IDC_FINAL_STATUS));
     EXPECT_TRUE(dialogs::IsEnabled(dialog, IDC_SHOW_README));
@@ -97,16 +117,14 @@ TEST_F(SetupDriveTest, FullInstallAsAUserDoesIt) {
     EXPECT_TRUE(Exists(ProgramGroup() + "\\Ombrelith Demo.lnk"));
     EXPECT_TRUE(Exists(ProgramGroup() + "\\Uninstall Ombrelith .lnk"));
 
-    // The ticked box opened the installed ReadMe.
-    std::vector<std::string> lines;
-    for (int wait = 0; wait < 200 && lines.size() < 3; ++wait, Sleep(50))
-        lines = testprog::ReadLines(PlayLog());
+    // The ticked box opened the installed ReadMe (its viewer has ended with the run).
+    std::vector<std::string> lines = testprog::ReadLines(PlayLog());
     ASSERT_EQ(3u, lines.size());
     EXPECT_NE(std::string::npos, lines[2].find(folder + "ReadMe.txt")) << lines[2];
 }
 
 TEST_F(SetupDriveTest, EmptyListsAreRefusedWithTheirBoxes) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     dialogs::SelectComboEntry(dialog, IDC_LANGUAGE_LIST, -1);
@@ -127,7 +145,7 @@ TEST_F(SetupDriveTest, EmptyListsAreRefusedWithTheirBoxes) {
 }
 
 TEST_F(SetupDriveTest, FolderChooserGivesTheFolderOfItsOk) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     dialogs::Click(dialog, IDC_LANGUAGE_CONTINUE);
@@ -164,14 +182,10 @@ TEST_F(SetupDriveTest, FolderChooserGivesTheFolderOfItsOk) {
 TEST_F(SetupDriveTest, ExitWhileCopyingHoldsTheWorkerAndYesRollsBack) {
     // Two source files held open stop the worker in a copy-failure box each,
     // so that Exit comes while it copies.
-    auto hold = [](const std::string& path) {
-        return CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    };
-    HANDLE first = hold(Source() + "data\\b_back.tga");
-    HANDLE second = hold(Source() + "data\\b_back3.tga");
-    ASSERT_NE(INVALID_HANDLE_VALUE, first);
-    ASSERT_NE(INVALID_HANDLE_VALUE, second);
-    Start();
+    HeldFile first(Source() + "data\\b_back.tga");
+    HeldFile second(Source() + "data\\b_back3.tga");
+    ASSERT_TRUE(first.Held() && second.Held());
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     ChooseUpToConfirmation(dialog, InstallFolder());
@@ -179,35 +193,37 @@ TEST_F(SetupDriveTest, ExitWhileCopyingHoldsTheWorkerAndYesRollsBack) {
     ASSERT_TRUE(Answer("Confirm start of copying files", IDYES));
     HWND copyBox = dialogs::WaitForDialogWithText("b_back.tga' to", process.id);
     ASSERT_NE(nullptr, copyBox);
-    CloseHandle(first);
+    first.Release();
 
-    // While the question is open the worker, its box answered, copies no
-    // further row: it would reach the second held file at once.
+    // While the question is open the worker, its box answered, stops at its
+    // gate before the next row: it would reach the second held file at once.
     dialogs::Click(dialog, IDOK);
     HWND question = WaitForBoxOnThreadOf(dialog, "Terminate?");
     ASSERT_NE(nullptr, question);
-    dialogs::Click(copyBox, IDOK);
-    EXPECT_EQ(nullptr, dialogs::WaitForDialogWithText("b_back3.tga' to", process.id, 1000))
-        << "the worker went on while the question was open";
-    dialogs::Click(question, IDNO);
+    ASSERT_TRUE(dialogs::Press(copyBox, IDOK));
+    ASSERT_TRUE(WorkerHeld()) << "the worker went on while the question was open";
+    EXPECT_EQ(nullptr, dialogs::WaitForDialogWithText("b_back3.tga' to", process.id, 0));
+    ASSERT_TRUE(dialogs::Press(question, IDNO));
     copyBox = dialogs::WaitForDialogWithText("b_back3.tga' to", process.id);
     ASSERT_NE(nullptr, copyBox) << "No lets the worker go on";
-    CloseHandle(second);
+    second.Release();
     EXPECT_EQ("Exit", dialogs::ControlText(dialog, IDOK));
 
     dialogs::Click(dialog, IDOK);
     question = WaitForBoxOnThreadOf(dialog, "Terminate?");
     ASSERT_NE(nullptr, question);
-    dialogs::Click(question, IDYES);
-    // While the dialog waits for the worker, Exit and closing start no second exit.
+    ASSERT_TRUE(dialogs::Press(question, IDYES));
+    // While the dialog waits for the worker, Exit and closing start no second
+    // exit: once the dialog has taken both, no new question is open.
     dialogs::Click(dialog, IDOK);
     PostMessageA(dialog, WM_CLOSE, 0, 0);
-    question = WaitForBoxOnThreadOf(dialog, "Terminate?", 1500);
+    ASSERT_TRUE(dialogs::WaitForPostedMessages(dialog)) << "the dialog took no messages while stopping";
+    question = BoxOnThreadOf(dialog, "Terminate?");
     EXPECT_EQ(nullptr, question) << "asked again while stopping";
     if (question)
-        PostMessageA(question, WM_COMMAND, IDNO, 0);
+        dialogs::Press(question, IDNO);
     // The worker stops once its box is answered.
-    dialogs::Click(copyBox, IDOK);
+    ASSERT_TRUE(dialogs::Press(copyBox, IDOK));
     ASSERT_TRUE(Ended());
     ExpectNothingInstalled();
 }
@@ -216,10 +232,10 @@ TEST_F(SetupDriveTest, ExitAfterAFailedCopyRollsBackAndOpensNoReadMe) {
     TextViewer viewer;
     // A plain file where the install folder's parent must be made.
     WriteFile(InstallRoot(), "");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
-    EXPECT_EQ(BST_CHECKED, SendDlgItemMessageA(dialog, IDC_SHOW_README, BM_GETCHECK, 0, 0));
+    EXPECT_EQ(BST_CHECKED, dialogs::Send(GetDlgItem(dialog, IDC_SHOW_README), BM_GETCHECK));
     ChooseUpToConfirmation(dialog, InstallFolder());
     dialogs::Click(dialog, IDC_START_CONTINUE);
     ASSERT_TRUE(Answer("Confirm start of copying files", IDYES));
@@ -236,8 +252,8 @@ TEST_F(SetupDriveTest, ExitAfterAFailedCopyRollsBackAndOpensNoReadMe) {
     EXPECT_FALSE(Exists(ProgramGroup()));
     const DWORD root = GetFileAttributesA(InstallRoot().c_str());
     EXPECT_TRUE(root != INVALID_FILE_ATTRIBUTES && !(root & FILE_ATTRIBUTE_DIRECTORY)) << "the blocking file stays";
-    Sleep(1000);
-    EXPECT_FALSE(Exists(PlayLog()));
+    // A viewer the run started has ended with it, its log written.
+    EXPECT_FALSE(Exists(PlayLog())) << "a ReadMe was opened";
 }
 
 TEST_F(SetupDriveTest, ExitBeforeCopyingLeavesTheChosenFolderAsItWas) {
@@ -246,7 +262,7 @@ TEST_F(SetupDriveTest, ExitBeforeCopyingLeavesTheChosenFolderAsItWas) {
     MakeFoldersFor(folder + "\\Setup\\");
     WriteFile(folder + "\\qv.ini", "mine\n");
     WriteFile(folder + "\\Setup\\qvremove.hst", "mine\n");
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     ChooseUpToConfirmation(dialog, folder);
@@ -264,7 +280,7 @@ TEST_F(SetupDriveTest, ExitBeforeCopyingLeavesTheChosenFolderAsItWas) {
 
 TEST_F(SetupDriveTest, ClosingByTheTitleBarAfterTheCopyOpensNoReadMe) {
     TextViewer viewer;
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     HWND dialog = AcceptLicence();
     ASSERT_NE(nullptr, dialog);
     ChooseUpToConfirmation(dialog, InstallFolder());
@@ -272,8 +288,7 @@ TEST_F(SetupDriveTest, ClosingByTheTitleBarAfterTheCopyOpensNoReadMe) {
     PostMessageA(dialog, WM_CLOSE, 0, 0);
     ASSERT_TRUE(Ended());
     EXPECT_TRUE(UninstallKeyExists());
-    Sleep(1000);
-    EXPECT_FALSE(Exists(PlayLog()));
+    EXPECT_FALSE(Exists(PlayLog())) << "a ReadMe was opened";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the steps of its dialog, and a check that nothing of an install is left.
 #pragma once
 
+#include "CopyThreadControl.h"
 #include "DialogDriver.h"
 #include "FileList.h"
 #include "MessageTable.h"
@@ -27,7 +28,6 @@ namespace setupdrive {
 const char kTitle[] = "Ombrelith setup";
 const char kLicenceTitle[] = "Software Licence Agreement";
 const char kGameTitle[] = "Ombrelith Demo";
-const DWORD kRunTimeoutMs = 120000;
 
 inline bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -81,11 +81,14 @@ inline std::string UninstallValue(const char* name) {
 inline std::vector<std::string> ComboEntries(HWND dialog, int id) {
     HWND list = GetDlgItem(dialog, id);
     std::vector<std::string> entries;
-    LRESULT count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+    LRESULT count = dialogs::Send(list, CB_GETCOUNT);
     for (LRESULT i = 0; i < count; ++i) {
         // Wide across processes: Wine hands the other process's text over as Unicode.
         wchar_t wide[256] = {};
-        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
+        DWORD_PTR length = 0;
+        EXPECT_TRUE(SendMessageTimeoutW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide), SMTO_ABORTIFHUNG,
+                                        dialogs::kAnswerMs, &length))
+            << "the list did not give entry " << i;
         char text[256] = {};
         WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
         entries.push_back(text);
@@ -94,17 +97,25 @@ inline std::vector<std::string> ComboEntries(HWND dialog, int id) {
 }
 
 // Waits until a control shows text; false on time-out.
-inline bool WaitForControlText(HWND dialog, int id, const std::string& text, DWORD waitMs = 60000) {
+inline bool WaitForControlText(HWND dialog, int id, const std::string& text, DWORD waitMs = dialogs::kDefaultWaitMs) {
     return dialogs::PollFor([&] { return dialogs::ControlText(dialog, id) == text; }, waitMs);
 }
 
-// Waits for a box with this message made by the thread of dialog; null on time-out.
-inline HWND WaitForBoxOnThreadOf(HWND dialog, const std::string& message, DWORD waitMs = 20000) {
-    auto matches = [&](HWND window) {
-        return window != dialog && IsWindowVisible(window) && dialogs::ControlText(window, 0xFFFF) == message;
-    };
-    DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
-    return dialogs::PollFor([&] { return dialogs::FirstWindow(matches, thread); }, waitMs);
+// The box with this message made by the thread of dialog, shown or still
+// hidden; null when there is none.
+inline HWND BoxOnThreadOf(HWND dialog, const std::string& message) {
+    auto matches = [&](HWND window) { return window != dialog && dialogs::ControlText(window, 0xFFFF) == message; };
+    return dialogs::FirstWindow(matches, GetWindowThreadProcessId(dialog, nullptr));
+}
+
+// Waits for a shown box with this message made by the thread of dialog; null on time-out.
+inline HWND WaitForBoxOnThreadOf(HWND dialog, const std::string& message, DWORD waitMs = dialogs::kDefaultWaitMs) {
+    return dialogs::PollFor(
+        [&]() -> HWND {
+            HWND box = BoxOnThreadOf(dialog, message);
+            return box && IsWindowVisible(box) ? box : nullptr;
+        },
+        waitMs);
 }
 
 // A disc folder in the test's working folder, the install folder below it,
@@ -166,11 +177,12 @@ protected:
     void Start(const std::string& args = "") {
         const std::string folder = setupProgram.substr(0, setupProgram.rfind('\\') + 1);
         process = testprog::Start(setupProgram, args, folder, {{"SETUP_UI_PLAY_LOG", PlayLog()}});
-        ASSERT_NE(nullptr, process.handle);
+        ASSERT_NE(nullptr, process.handle) << "QVSetup.exe did not start: error " << process.startError;
     }
 
-    // Waits for the run to end by itself; false when it had to be killed.
-    bool Ended(DWORD waitMs = kRunTimeoutMs) {
+    // Waits for the run, and what it started, to end by itself; false when
+    // they had to be killed.
+    bool Ended(DWORD waitMs = testprog::kRunTimeoutMs) {
         testprog::Result result = testprog::Wait(process, waitMs);
         return result.started && !result.timedOut && result.exitCode == 0;
     }
@@ -180,15 +192,27 @@ protected:
         return !dialogs::Answer(text, button, process.id).empty();
     }
 
+    // Waits until the run's copy worker waits at its closed gate; false on time-out.
+    bool WorkerHeld() {
+        const std::string name = CopyHeldEventName(process.id);
+        return dialogs::PollFor([&] {
+            HANDLE held = OpenEventA(SYNCHRONIZE, FALSE, name.c_str());
+            const bool set = held && WaitForSingleObject(held, 0) == WAIT_OBJECT_0;
+            if (held)
+                CloseHandle(held);
+            return set;
+        });
+    }
+
     // Accepts the licence and returns dialog 101 at step 0.
     HWND AcceptLicence() {
         HWND licence = dialogs::WaitForWindow(kLicenceTitle);
-        EXPECT_NE(nullptr, licence);
+        EXPECT_NE(nullptr, licence) << "no licence dialog";
         if (!licence)
             return nullptr;
         dialogs::Click(licence, IDOK);
         HWND dialog = dialogs::WaitForWindow(kTitle);
-        EXPECT_NE(nullptr, dialog);
+        EXPECT_NE(nullptr, dialog) << "no setup dialog after the licence";
         return dialog;
     }
 
@@ -213,7 +237,7 @@ protected:
 
     // A complete Demo install through the dialog, ReadMe not asked for.
     void InstallThroughDialog() {
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         HWND dialog = AcceptLicence();
         ASSERT_NE(nullptr, dialog);
         ChooseUpToConfirmation(dialog, InstallFolder());
@@ -224,7 +248,7 @@ protected:
         ASSERT_TRUE(UninstallKeyExists());
     }
 
-    static bool WaitEnabled(HWND dialog, int id, DWORD waitMs = 10000) {
+    static bool WaitEnabled(HWND dialog, int id, DWORD waitMs = dialogs::kDefaultWaitMs) {
         return dialogs::PollFor([&] { return dialogs::IsEnabled(dialog, id); }, waitMs);
     }
 

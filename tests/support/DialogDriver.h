@@ -3,6 +3,8 @@
 // through window messages to the controls' identifiers.
 #pragma once
 
+#include "Waiting.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,20 +16,11 @@
 
 namespace dialogs {
 
-const DWORD kDefaultWaitMs = 20000;
+const DWORD kDefaultWaitMs = testwait::kWaitMs;
+// How long another program may take to answer one message.
+const DWORD kAnswerMs = 5000;
 
-// Calls probe every 50 ms until it gives a true value or waitMs have passed;
-// that value, or the last (false) one on time-out.
-template <class Probe>
-auto PollFor(Probe probe, DWORD waitMs = kDefaultWaitMs) -> decltype(probe()) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        auto result = probe();
-        if (result || GetTickCount() - start >= waitMs)
-            return result;
-        Sleep(50);
-    }
-}
+using testwait::PollFor;
 
 // Waits for a visible top-level window with exactly this title; null on time-out.
 inline HWND WaitForWindow(const char* title, DWORD waitMs = kDefaultWaitMs) {
@@ -79,12 +72,57 @@ inline bool WaitForWindowGone(const char* title, DWORD waitMs = kDefaultWaitMs) 
     return PollFor([&] { return !FindWindowA(nullptr, title); }, waitMs);
 }
 
-// The text of a window or control.
+// Waits until window has been destroyed (a box answered, a dialog ended);
+// false on time-out.
+inline bool WaitForWindowClosed(HWND window, DWORD waitMs = kDefaultWaitMs) {
+    return PollFor([&] { return !IsWindow(window); }, waitMs);
+}
+
+// Sends a message to a window of another program: true with its answer,
+// false when it gave none within kAnswerMs (it hangs, or the window went).
+inline bool TrySend(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR& answer) {
+    answer = 0;
+    return SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kAnswerMs, &answer) != 0;
+}
+
+// Sends a message to a window of another program and gives its answer; a
+// program that gives none within kAnswerMs fails the test and gives 0, so
+// that no test waits on a hung program for ever.
+inline LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR answer;
+    if (!TrySend(window, message, wParam, lParam, answer))
+        ADD_FAILURE() << "window " << window << " did not answer message " << message;
+    return static_cast<LRESULT>(answer);
+}
+
+// The text of a window or control; empty when its program does not answer.
 inline std::string Text(HWND window) {
     char buffer[4096] = "";
-    SendMessageTimeoutA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
-                        5000, nullptr);
+    DWORD_PTR length;
+    TrySend(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer), length);
     return buffer;
+}
+
+// Waits until the thread of dialog has dispatched every message posted to it
+// before this call (so that a box one of them opened is there to see), or
+// dialog has gone: a pushed look posted to its button after them shows, and
+// is taken back. False on time-out.
+inline bool WaitForPostedMessages(HWND dialog, int button = IDOK, DWORD waitMs = kDefaultWaitMs) {
+    HWND control = GetDlgItem(dialog, button);
+    DWORD_PTR state;
+    if (!TrySend(control, BM_GETSTATE, 0, 0, state))
+        return !IsWindow(dialog);
+    const bool pushed = (state & BST_PUSHED) != 0;
+    PostMessageA(control, BM_SETSTATE, !pushed, 0);
+    const bool dispatched = PollFor(
+        [&] {
+            return !IsWindow(dialog) ||
+                   (TrySend(control, BM_GETSTATE, 0, 0, state) && ((state & BST_PUSHED) != 0) != pushed);
+        },
+        waitMs);
+    if (dispatched && IsWindow(dialog))
+        TrySend(control, BM_SETSTATE, pushed, 0, state);
+    return dispatched;
 }
 
 // The text of a dialog's control.
@@ -153,28 +191,27 @@ inline void Click(HWND dialog, int id) {
 
 // Ticks or clears a check box and tells the dialog.
 inline void SetCheck(HWND dialog, int id, bool checked) {
-    HWND box = GetDlgItem(dialog, id);
-    SendMessageA(box, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    Send(GetDlgItem(dialog, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED);
     Click(dialog, id);
 }
 
 // Selects entry index of a list box and tells the dialog, as a click on it would.
 inline void SelectListEntry(HWND dialog, int id, int index) {
     HWND list = GetDlgItem(dialog, id);
-    SendMessageA(list, LB_SETCURSEL, index, 0);
+    Send(list, LB_SETCURSEL, index);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
 // Selects entry index of a combo box and tells the dialog.
 inline void SelectComboEntry(HWND dialog, int id, int index) {
     HWND combo = GetDlgItem(dialog, id);
-    SendMessageA(combo, CB_SETCURSEL, index, 0);
+    Send(combo, CB_SETCURSEL, index);
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
 // Replaces the text of an edit control, as typing would (EN_CHANGE follows).
 inline void Type(HWND dialog, int id, const char* text) {
-    SendMessageA(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    Send(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
 // Whether a control is enabled.
@@ -182,8 +219,19 @@ inline bool IsEnabled(HWND dialog, int id) {
     return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
 }
 
-// Waits for a message box showing text and answers it with button (IDYES,
-// IDNO, IDOK, ...). Returns the box's full message text, empty on time-out.
+// Answers an open box (or dialog) with button and waits until it has closed,
+// so that a later search cannot find it again; false when it stays.
+inline bool Press(HWND box, int button, DWORD waitMs = kDefaultWaitMs) {
+    Click(box, button);
+    if (WaitForWindowClosed(box, waitMs))
+        return true;
+    ADD_FAILURE() << "the box '" << ControlText(box, 0xFFFF) << "' did not close on button " << button;
+    return false;
+}
+
+// Waits for a message box showing text, answers it with button (IDYES, IDNO,
+// IDOK, ...) and waits until it has closed. Returns the box's full message
+// text, empty on time-out.
 inline std::string Answer(const std::string& text, int button, DWORD process = 0, DWORD waitMs = kDefaultWaitMs) {
     HWND box = WaitForDialogWithText(text, process, waitMs);
     if (!box)
@@ -191,8 +239,7 @@ inline std::string Answer(const std::string& text, int button, DWORD process = 0
     std::string message = ControlText(box, 0xFFFF); // the message box's static text
     if (message.empty())
         message = text;
-    Click(box, button);
-    return message;
+    return Press(box, button, waitMs) ? message : "";
 }
 
 } // namespace dialogs
