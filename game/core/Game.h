@@ -91,7 +91,8 @@ public:
     void PopCursorState();
 
     // The game context and the save body.
-    /// The current level's variables, the options, the notebook's warp and the view into context.
+    /// The current level's variables, the options, the notebook's warp and the view into context;
+    /// nothing while no level runs.
     void CaptureContext();
     /// Applies a loaded context in the running level; nothing unless g_loadPending is set.
     void ApplyLoadedContext();

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "inventory/InventoryScreen.h"
+#include "inventory/InventoryShare.h"
 #include "inventory/ItemRecord.h"
 #include "inventory/PackageItem.h"
 #include "inventory/StagedItem.h"
@@ -50,10 +51,9 @@ int32_t WriteItems(FILE* stream, const std::vector<Item*>& items) {
     return kRecordOk;
 }
 
-// Reads a count and that many records into the grid list, setting each item's variable
-// by its state from variables. 0, or the code of the first failure; the items read before stay.
-template <size_t N>
-int32_t ReadItems(FILE* stream, std::vector<Item*>& items, const StateVariable (&variables)[N]) {
+// Reads a count and that many records into items. 0, or the code of the first failure; the items
+// read before it stay.
+int32_t ReadItems(FILE* stream, std::vector<Item*>& items) {
     uint32_t count;
     if (!ReadCount(stream, kMinItemRecordBytes, &count))
         return kShareFailed;
@@ -69,15 +69,27 @@ int32_t ReadItems(FILE* stream, std::vector<Item*>& items, const StateVariable (
             delete item;
             return code;
         }
-        for (const StateVariable& variable : variables)
-            if (item->state == variable.state)
-                SetItemVariable(item->name, variable.value);
         items.push_back(item);
     }
     return kRecordOk;
 }
 
+// Sets the item's variable by its state from variables.
+template <size_t N> void SetStateVariable(const Item& item, const StateVariable (&variables)[N]) {
+    for (const StateVariable& variable : variables)
+        if (item.state == variable.state)
+            SetItemVariable(item.name, variable.value);
+}
+
 } // namespace
+
+int32_t ReadShareItems(FILE* stream, std::vector<Item*>& items, size_t* gridRecords) {
+    int32_t code = ReadItems(stream, items);
+    *gridRecords = items.size();
+    if (code == kRecordOk)
+        code = ReadItems(stream, items);
+    return code;
+}
 
 int32_t InventoryScreen::Save(FILE* stream) {
     if (!stream)
@@ -103,9 +115,14 @@ int32_t InventoryScreen::Load(FILE* stream) {
 
     // Both lists are read into the grid list; the used and invisible items then move out of
     // it, also after a failure, so that the cell index only holds items that are there.
-    int32_t code = ReadItems(stream, gridItems, kGridVariables);
-    if (code == kRecordOk)
-        code = ReadItems(stream, gridItems, kHiddenVariables);
+    size_t gridRecords;
+    const int32_t code = ReadShareItems(stream, gridItems, &gridRecords);
+    for (size_t i = 0; i < gridItems.size(); ++i) {
+        if (i < gridRecords)
+            SetStateVariable(*gridItems[i], kGridVariables);
+        else
+            SetStateVariable(*gridItems[i], kHiddenVariables);
+    }
     MoveUsedItemsToHidden();
     UpdateMaxRow();
     return code;

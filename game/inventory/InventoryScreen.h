@@ -86,6 +86,8 @@ public:
     int32_t Save(FILE* stream);
     /// Replaces both lists from the stream. 0, -1 for a count, a kind or a creation, or an item's code.
     int32_t Load(FILE* stream);
+    /// Reads a share as Load does, with its codes, changing nothing. 0 (also for a null stream), or the code.
+    static int32_t CheckShare(FILE* stream);
 
     uint8_t locked = 0; ///< LOCK: the inventory ignores the mouse and no screen can be opened
     int32_t columns = kInventoryColumns;

@@ -1,28 +1,21 @@
-// The fields of item records in a save file: little-endian numbers, short
-// texts (a u32 length, then the bytes without a terminator) and 16-byte
-// handler records, shared by the three item kinds.
-//
-// A handler record is four u32 words: {1, 0, 0, 0} for an attached handler,
-// {0, 0, 0, 0xFFFFFFFF} for none. A handler's address means nothing in
-// another run, so a reader keeps only whether word 0 is non-zero: a use
-// handler is attached again by the item's name, and a stage handler, which
-// is never called, becomes RecordedStageHandler().
-//
-// Every reader checks what it reads against what the rest of the stream can
-// hold, so that a damaged file is refused before anything is allocated.
+// The fields of item records in a save file, shared by the three item kinds:
+// the save file's own field readers and writers, names of at most 63
+// characters, and handler records. A reader attaches a use handler again by
+// the item's name, and a stage handler, which is never called, becomes
+// RecordedStageHandler().
 #pragma once
 
 #include <stdint.h>
 #include <stdio.h>
 
 #include "inventory/Item.h"
+#include "save/SaveFields.h"
 
 /// The longest name, key or part name a record may hold.
 const uint32_t kRecordTextMax = kItemNameMax - 1;
 /// The last grid row a record may give: beyond any inventory, small enough to index.
 const int32_t kRecordRowMax = 1023;
 
-const uint32_t kHandlerRecordBytes = 16;
 // The least bytes each element takes in a record: an item (its common fields, an empty name and
 // two handlers), a part (an empty name and descRow), a key (empty), a stage (an empty name, frame
 // and a handler).
@@ -47,27 +40,6 @@ enum ItemRecordCode : int32_t {
 
 /// Copies text into dest cut to 63 characters, the rest NUL; a null text is empty.
 void CopyShortText(char (&dest)[kItemNameMax], const char* text);
-
-/// Writes value as four little-endian bytes; false when they cannot be written.
-bool WriteU32(FILE* stream, uint32_t value);
-bool WriteI32(FILE* stream, int32_t value);
-/// Writes text as a u32 length and its first length bytes: 0, lengthCode or bytesCode.
-int32_t WriteText(FILE* stream, const char* text, uint32_t length, int32_t lengthCode, int32_t bytesCode);
-/// Writes a NUL-terminated name of at most 63 characters as a short text: 0, lengthCode or bytesCode.
-int32_t WriteName(FILE* stream, const char (&name)[kItemNameMax], int32_t lengthCode, int32_t bytesCode);
-/// Writes the record of handler, attached when it is set; false when it cannot be written.
-bool WriteHandler(FILE* stream, const GameCallback& handler);
-
-/// Reads four little-endian bytes; false when fewer are left.
-bool ReadU32(FILE* stream, uint32_t* value);
-bool ReadI32(FILE* stream, int32_t* value);
-/// Reads a short text into dest, NUL-terminated: 0, lengthCode (unreadable or above 63) or bytesCode.
-int32_t ReadText(FILE* stream, char (&dest)[kItemNameMax], int32_t lengthCode, int32_t bytesCode);
-/// Reads a handler record; *attached tells whether its word 0 is non-zero. False when it is short.
-bool ReadHandler(FILE* stream, bool* attached);
-/// Reads a u32 element count; false when it is unreadable or count elements of at least
-/// minBytes each cannot fit in the rest of the stream (a stream of unknown size holds none).
-bool ReadCount(FILE* stream, uint32_t minBytes, uint32_t* count);
 
 /// The stage handler of an item whose record had one: set, and bound to an operation that does nothing.
 GameCallback RecordedStageHandler();

@@ -26,14 +26,16 @@ COMMAND_HANDLER(CmdUnlock);
 COMMAND_HANDLER(CmdConsoleMessage);
 COMMAND_HANDLER(CmdMainMenu);
 COMMAND_HANDLER(CmdExitGame);
-COMMAND_HANDLER(CmdSaveContext);
-COMMAND_HANDLER(CmdLoadContext);
 COMMAND_HANDLER(CmdLoadCursors);
 COMMAND_HANDLER(CmdLoadLetters);
 COMMAND_HANDLER(CmdMouseClip);
 COMMAND_HANDLER(CmdExitMouseClip);
 COMMAND_HANDLER(CmdCall);
 COMMAND_HANDLER(CmdGotoWarp);
+
+// The game context (save/ContextCommands.cpp).
+COMMAND_HANDLER(CmdSaveContext);
+COMMAND_HANDLER(CmdLoadContext);
 
 // Cursor commands (CursorCommands.cpp).
 COMMAND_HANDLER(CmdSpriteCursor);

@@ -1,5 +1,5 @@
 // The general script commands: screens, the inventory lock, the log, the
-// menu and quitting, the context, cursors, letters, zones and warps.
+// menu and quitting, cursors, letters, zones and warps.
 #include <stdio.h>
 #include <string.h>
 
@@ -70,20 +70,6 @@ COMMAND_HANDLER(CmdMainMenu) {
 COMMAND_HANDLER(CmdExitGame) {
     if (CommandReady(count, 1, true))
         g_game->Quit();
-    return 0;
-}
-
-COMMAND_HANDLER(CmdSaveContext) {
-    if (CommandReady(count, 1, true) && !g_loadPending) {
-        // CaptureContext runs here once saving and loading land.
-    }
-    return 0;
-}
-
-COMMAND_HANDLER(CmdLoadContext) {
-    if (CommandReady(count, 1, true) && g_game->context.level == g_game->currentLevel) {
-        // ApplyLoadedContext runs here once saving and loading land.
-    }
     return 0;
 }
 

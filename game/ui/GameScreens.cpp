@@ -5,6 +5,8 @@
 #include "core/GameWndProc.h"
 #include "inventory/InventoryScreen.h"
 #include "notes/NotesScreen.h"
+#include "save/LoadMenu.h"
+#include "save/SaveMenu.h"
 #include "ui/BlankScreen.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/GeneralMenu.h"
@@ -21,8 +23,6 @@ int32_t g_spriteIdCounter = 40;
 namespace {
 
 // The own channels and warps of the screens that stand as plain screens.
-const int32_t kSlotMenuLayers = 12;
-const char kSlotMenuWarp[] = "Load_Menu.vr";
 const int32_t kNotesLayers = 2;
 const char kNotesWarp[] = "Notes_Menu.vr";
 // Where the inventory is built around; its cells are fixed rectangles all the same.
@@ -51,8 +51,8 @@ void Game::BuildScreens() {
     screens.push_back(new InterfaceScreen(kGameBarPicture));
     screens.push_back(new GeneralMenu());
     screens.push_back(new OptionsMenu());
-    screens.push_back(new Screen(kSlotMenuLayers, kSlotMenuWarp)); // load menu
-    screens.push_back(new Screen(kSlotMenuLayers, kSlotMenuWarp)); // save menu
+    screens.push_back(new LoadMenu(g_engine));
+    screens.push_back(new SaveMenu(g_engine));
     char itemDescriptions[kPathMax];
     screens.push_back(new InventoryScreen(g_engine, CommonDataPath(itemDescriptions, "items.txt"),
                                           kInventoryCentreX, kInventoryCentreY, kInventoryColumns,

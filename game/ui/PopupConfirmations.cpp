@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include "core/EngineGlobal.h"
+#include "save/LoadMenu.h"
+#include "save/SaveMenu.h"
 
 void Game::OnQuitConfirmed() {
     OnPopupCancel();
@@ -14,8 +16,14 @@ void Game::OnQuitConfirmed() {
 
 void Game::OnLoadConfirmed() {
     OnPopupCancel();
+    LoadMenu* menu = static_cast<LoadMenu*>(screens[kScreenLoadMenu]);
+    if (menu->pendingInfo)
+        menu->ReadSaveFile(*menu->pendingInfo);
 }
 
 void Game::OnSaveConfirmed() {
     OnPopupCancel();
+    SaveMenu* menu = static_cast<SaveMenu*>(screens[kScreenSaveMenu]);
+    if (menu->pendingSlot)
+        menu->SaveToSlot(*menu->pendingSlot);
 }

@@ -22,9 +22,14 @@ TEST(SetupEngine, ConnectsTheGameToTheEngine) {
 
     SetupEngine(&engine);
 
-    // Building the options menu hands the filter mode to the engine.
-    EXPECT_EQ(engine.calls, (std::vector<std::string>{"SetCommandTable", "SetFrameBeginHook", "SetFrameEndHook",
-                                                       "SetFilterMode 1", "SetViewClip 360 80"}));
+    // Building the options menu hands the filter mode to the engine. The slot menus load their boxes'
+    // frames, and the thumbnails of whatever saves the prefix holds, at once.
+    std::vector<std::string> calls;
+    for (const std::string& call : engine.calls)
+        if (call.compare(0, 11, "LoadSprite ") != 0)
+            calls.push_back(call);
+    EXPECT_EQ(calls, (std::vector<std::string>{"SetCommandTable", "SetFrameBeginHook", "SetFrameEndHook",
+                                                "SetFilterMode 1", "SetViewClip 360 80"}));
     EXPECT_EQ(engine.commandTable, g_gameCommands);
     EXPECT_EQ(engine.frameBegin, &OnFrameBegin);
     EXPECT_EQ(engine.frameEnd, &OnFrameDraw);

@@ -1,0 +1,96 @@
+// Bodies that the game did not write: cut short anywhere, or with counts and
+// lengths beyond their fields or the file in each part. Each is refused with
+// its field's code, and the running game stays exactly as it was.
+#include "BodyFixture.h"
+
+class DamagedBodyTest : public BodyFixture {
+protected:
+    // A body the game wrote in level 3, and another game in level 3 with the load menu open.
+    std::string SaveAndStartAnotherGame() {
+        FillThirdLevel();
+        const std::string body = WrittenBody();
+        EXPECT_EQ(ExpectedBody().bytes, body);
+        StartOver();
+        EnterLevel(kThirdLevel);
+        engine.variables["DOOR"] = 0.0f;
+        inventory->AddItem("I_ROPE", 3, 0);
+        inventory->AddItem("I_BAG", 12, 0);
+        inventory->TakeItem("I_BAG");
+        GameNotesScreen()->AddNote(2);
+        EXPECT_EQ(0, engine.Command({"CREATE_PUZZLE", "Lock", "1", "A"}));
+        g_cursorOnTest = 4;
+        g_spriteCursor = {"S_ROPE", 1, 1, 0};
+        g_rememberedSounds = {{"C:\\snd\\rain.wav", {1.0f, 0}}};
+        g_gaugeState.variable = "OTHER";
+        game->torch.warned = 1;
+        game->torch.torch2 = Named("I_ROPE");
+        game->context.messageCounters = {9};
+        OpenMenus(kScreenLoadMenu);
+        game->messages.SetCellInt(0, 1, 2);
+        return body;
+    }
+};
+
+TEST_F(DamagedBodyTest, EveryCutShortBodyIsRefusedAndChangesNothing) {
+    const std::string body = SaveAndStartAnotherGame();
+    const std::string before = State();
+    for (size_t length = 0; length < body.size(); ++length) {
+        SCOPED_TRACE("cut to " + std::to_string(length) + " of " + std::to_string(body.size()) + " bytes");
+        EXPECT_LT(ReadBody(body.substr(0, length)), 0);
+        ASSERT_EQ(before, State());
+    }
+    EXPECT_EQ(0, ReadBody(body));
+    EXPECT_NE(before, State());
+}
+
+TEST_F(DamagedBodyTest, CountsAndLengthsBeyondTheirFieldsOrTheFileAreRefusedWithTheirCodes) {
+    const uint32_t kBeyond = 0x7FFFFFF0u;
+    const struct Case {
+        const char* field;
+        uint32_t value;
+        int32_t code;
+    } cases[] = {
+        // The body's own fields.
+        {"level", 5, -1},
+        {"level", 0xFFFFFFFFu, -1},
+        {"variable count", kBeyond, -1},
+        {"variable name", 64, -2},
+        {"variable name", kBeyond, -2},
+        {"warp", 260, -5},
+        {"warp", kBeyond, -5},
+        {"cursor sprite", kBeyond, -5},
+        {"sound count", kBeyond, -5},
+        {"sound path", kBeyond, -14},
+        {"music count", kBeyond, -5},
+        {"music path", kBeyond, -14},
+        {"gauge variable", kBeyond, -14},
+        {"gauge end warp", kBeyond, -14},
+        {"torch item", 64, -14},
+        {"torch item", kBeyond, -14},
+        {"counter count", kBeyond, -14},
+        // The inventory's share: its code r as r - 23.
+        {"grid count", kBeyond, -24},
+        {"item kind", 4, -24},
+        {"item column", 5, -27},
+        {"item name", 64, -31},
+        {"hidden count", 1, -24},
+        // The notes' share: its code r as r - 24; a count the rest cannot hold runs out on a time.
+        {"note count", kBeyond, -26},
+        // The puzzles' share: -1.
+        {"puzzle count", kBeyond, -1},
+        {"puzzle name", kBeyond, -1},
+        {"element count", kBeyond, -1},
+        {"solution count", 3, -1},
+    };
+    const std::string body = SaveAndStartAnotherGame();
+    const Layout layout = ExpectedBody();
+    const std::string before = State();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
+        ASSERT_TRUE(layout.marks.count(c.field));
+        Bytes damaged;
+        damaged.Add(body).PatchU32(layout.marks.at(c.field), c.value);
+        EXPECT_EQ(c.code, ReadBody(damaged.data));
+        ASSERT_EQ(before, State());
+    }
+}
