@@ -17,6 +17,7 @@ import os
 
 from PIL import ImageDraw
 
+import _slots
 from _draw import FACES, INK, NORMAL, SANS, SCREEN, SERIF_BOLD, button_face, dusk, font, lettering, mix, title
 from _media import write_picture
 
@@ -100,7 +101,8 @@ WARPS = [
     Warp("Options_Menu.vr", "Options", menu=True, levels=True,
          # The words beside the filtering slider and the check box, under the options' label zones.
          labels=(("Filtering", (236, 156)), ("Show Notes", (236, 249)))),
-    Warp("Load_Menu.vr", "Saved Games", menu=True, levels=True, leave=WHOLE_SCREEN),
+    # The save menu shows its slots over this warp too.
+    Warp("Load_Menu.vr", _slots.HEADING, menu=True, levels=True, painter=lambda warp: _slots.background(warp.heading)),
     # A new game and a loaded one pass through here: its entry ends the run, so the levels go on.
     Warp("LoadBack.vr", "Loading", menu=True, levels=True, entry="END_SCRIPT"),
     Warp("General_Menu.vr", "Notebook", levels=True),
