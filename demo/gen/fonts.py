@@ -18,6 +18,8 @@ SHEETS = [
     ("Courier8_14.tga", "DejaVuSansMono.ttf", 8, 14, 12),
     ("Arial12_14.tga", "DejaVuSans.ttf", 12, 14, 12),
     ("Courier9_15.tga", "DejaVuSansMono.ttf", 9, 15, 13),
+    # The save thumbnails' caption.
+    ("Courier9_17.tga", "DejaVuSansMono.ttf", 9, 17, 14),
 ]
 
 

@@ -29,6 +29,7 @@ WORDED = [
     ("b_back", 48, 39, "Back", SERIF_BOLD, 20),
     ("b_quit", 26, 23, "Quit", SERIF_BOLD, 16),
     ("b_back2", 32, 26, "Back", SERIF_BOLD, 16),
+    ("b_back3", 19, 17, "Back", SERIF_BOLD, 12),
     ("b_active", 17, 13, "OK", SANS_BOLD, 11),
     ("b_cancel", 17, 13, "Cancel", SANS, 9),
     ("plus", 12, 12, "+", SANS_BOLD, 16),
@@ -82,7 +83,8 @@ def satchel(state):
     return picture
 
 
-# The inventory's arrows, 24 x 40: "arrow2" scrolls up, "arrow" down.
+# The arrows of the inventory and of the notes, 24 x 40: "arrow2" scrolls up
+# or pages back, "arrow" down or forward.
 ARROWS = {"arrow2": "up", "arrow": "down"}
 
 

@@ -17,6 +17,7 @@ import os
 
 from PIL import ImageDraw
 
+import _slots
 from _draw import FACES, INK, NORMAL, SANS, SCREEN, SERIF_BOLD, button_face, dusk, font, lettering, mix, title
 from _media import write_picture
 
@@ -42,18 +43,25 @@ DESCRIPTION_MARGIN = 8
 INVENTORY_BACK = (30, 408, 129, 451)
 
 
+# Where a menu's title stands: centred at the top, or beside what covers the middle.
+TOP_TITLE = (SCREEN[0] // 2, 38)
+# The notes' paper covers the middle from top to bottom; its arrows stand at x 165.
+SIDE_TITLE = (80, 240)
+
+
 class Warp:
-    """A menu warp: its name, its picture's title, the scripts that declare it
-    (menu script, level scripts), the command its entry runs, the rectangle
-    whose click closes its screen (for screens without a control to close
-    them; None for none), the words its picture carries beside controls,
-    whether the moon is up in it, and what draws its picture when the
-    title's backdrop is not enough."""
+    """A menu warp: its name, its picture's title and where that stands, the
+    scripts that declare it (menu script, level scripts), the command its
+    entry runs, the rectangle whose click closes its screen (for screens
+    without a control to close them; None for none), the words its picture
+    carries beside controls, whether the moon is up in it, and what draws its
+    picture when the title's backdrop is not enough."""
 
     def __init__(self, name, heading, menu=False, levels=False, entry=None, leave=None, labels=(), moon=False,
-                 painter=None):
+                 painter=None, heading_at=TOP_TITLE):
         self.name = name
         self.heading = heading
+        self.heading_at = heading_at
         self.menu = menu
         self.levels = levels
         self.entry = entry
@@ -93,13 +101,14 @@ WARPS = [
     Warp("Options_Menu.vr", "Options", menu=True, levels=True,
          # The words beside the filtering slider and the check box, under the options' label zones.
          labels=(("Filtering", (236, 156)), ("Show Notes", (236, 249)))),
-    Warp("Load_Menu.vr", "Saved Games", menu=True, levels=True, leave=WHOLE_SCREEN),
+    # The save menu shows its slots over this warp too.
+    Warp("Load_Menu.vr", _slots.HEADING, menu=True, levels=True, painter=lambda warp: _slots.background(warp.heading)),
     # A new game and a loaded one pass through here: its entry ends the run, so the levels go on.
     Warp("LoadBack.vr", "Loading", menu=True, levels=True, entry="END_SCRIPT"),
     Warp("General_Menu.vr", "Notebook", levels=True),
     Warp("letter_inventory.vr", "Letters", levels=True, leave=WHOLE_SCREEN),
     Warp("Inventory.vr", "Inventory", levels=True, leave=INVENTORY_BACK, painter=inventory_picture),
-    Warp("Notes_Menu.vr", "Notes", levels=True, leave=WHOLE_SCREEN),
+    Warp("Notes_Menu.vr", "Notes", levels=True, heading_at=SIDE_TITLE),
 ]
 
 
@@ -108,8 +117,10 @@ def draw_picture(warp):
     draw = ImageDraw.Draw(picture)
     if warp.moon:
         draw.ellipse((530, 60, 590, 120), fill=(214, 208, 184))
-    title(draw, (SCREEN[0] // 2, 38), warp.heading)
-    draw.line((200, 66, 440, 66), fill=(176, 140, 72), width=1)
+    x, y = warp.heading_at
+    title(draw, (x, y), warp.heading)
+    rule = min(120, x - 20)
+    draw.line((x - rule, y + 28, x + rule, y + 28), fill=(176, 140, 72), width=1)
     for text, centre in warp.labels:
         lettering(draw, centre, text, font(SERIF_BOLD, 15), INK)
     if warp.leave == WHOLE_SCREEN:
