@@ -110,8 +110,8 @@ def script_part():
     lines += ["DISPLAY_MESSAGE %d" % WORKSHOP_MESSAGE, "[END]"]
     for channel, (name, x, y) in enumerate(SPOTS, 1):
         number = FIRST_SPOT_ZONE + channel - 1
-        lines += [zone(number, (x - SPOT_HALF, y - SPOT_HALF, x + SPOT_HALF, y + SPOT_HALF)), "[CLIC]", "ADD_ITEM %s %d 1" % (name, BY_NAME[name].row), "SPRITE_WARP %d - 0 0" % channel,
-                  "[END]"]
+        lines += [zone(number, (x - SPOT_HALF, y - SPOT_HALF, x + SPOT_HALF, y + SPOT_HALF)), "[CLIC]",
+                  "ADD_ITEM %s %d 1" % (name, BY_NAME[name].row), "SPRITE_WARP %d - 0 0" % channel, "[END]"]
     lines += [zone(DOOR_ZONE, DOOR), "[CLIC]", "END_SCRIPT", "[END]"]
     lines += _safe.workshop_zone() + _safe.script_part(WORKSHOP)
     lines += ["[WARP] %s %s FLAT" % (DEATH, DEATH_PICTURE), "[ENTRY]", "WAIT %d" % DEATH_SECONDS, "MAIN_MENU",
