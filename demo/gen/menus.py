@@ -101,8 +101,9 @@ WARPS = [
     Warp("Options_Menu.vr", "Options", menu=True, levels=True,
          # The words beside the filtering slider and the check box, under the options' label zones.
          labels=(("Filtering", (236, 156)), ("Show Notes", (236, 249)))),
-    # The save menu shows its slots over this warp too.
-    Warp("Load_Menu.vr", _slots.HEADING, menu=True, levels=True, painter=lambda warp: _slots.background(warp.heading)),
+    # The save menu shows its slots over this warp too; its picture is the menus' background.
+    Warp("Load_Menu.vr", _slots.HEADING, menu=True, levels=True,
+         painter=lambda warp: _slots.background(warp.heading)),
     # A new game and a loaded one pass through here: its entry ends the run, so the levels go on.
     Warp("LoadBack.vr", "Loading", menu=True, levels=True, entry="END_SCRIPT"),
     Warp("General_Menu.vr", "Notebook", levels=True),

@@ -1,11 +1,12 @@
-"""Level 1's workshop, where the player picks items up, and the warp a burnt
-out torch leads to: their pictures, and their part of Level1/Script.lst.
+"""Level 1's workshop, where the player picks items up, its safe, and the warp
+a burnt out torch leads to: their pictures, and their part of Level1/Script.lst.
 
-The workshop is a flat picture of a shelf, a bench and a door. The items lie
-on shelf and bench as warp sprites; a click on one gives it with the pick-up
-sound and takes its sprite away. In the inventory the axe takes the rope, the
-two oil lamps pool their oil, the lantern takes the spirit, and the stick
-becomes a torch with the rag, the whisky and a match, which runs the gauge.
+The workshop is a flat picture of a shelf, a bench with a safe under it, and
+a door. The items lie on shelf and bench as warp sprites; a click on one
+gives it with the pick-up sound and takes its sprite away. In the inventory
+the axe takes the rope, the two oil lamps pool their oil, the lantern takes
+the spirit, and the stick becomes a torch with the rag, the whisky and a
+match, which runs the gauge. The safe opens to its combination (_safe.py).
 The door ends the level; nothing else does, so the level waits for the player.
 
 The items' variables are declared so that the scripts, and the trace, follow
@@ -15,7 +16,9 @@ import os
 
 from PIL import Image, ImageDraw
 
+import _safe
 from _draw import INK, SERIF_BOLD, font, lettering, mix
+from _flat import FOV, SCREEN_H, SCREEN_W, at, zone
 from _items import BY_NAME, sprite_loads
 from _media import write_picture
 
@@ -55,22 +58,6 @@ DOOR = (490, 130, 590, 400)
 # A spot's zone reaches this far around its centre.
 SPOT_HALF = 26
 
-# The view the workshop is entered with: a flat warp's sprites are placed by
-# angles, fov degrees across the 640 pixels.
-FOV = 90
-SCREEN_W, SCREEN_H = 640, 480
-
-
-def angles(x, y):
-    """The yaw and pitch that place a warp sprite's centre at pixel (x, y)."""
-    per_pixel = FOV / SCREEN_W
-    return (x - SCREEN_W / 2) * per_pixel, (SCREEN_H / 2 - y) * per_pixel
-
-
-def number(value):
-    """value as the script reads it, exactly and without trailing zeros."""
-    return ("%.6f" % value).rstrip("0").rstrip(".")
-
 
 def workshop_picture():
     picture = Image.new("RGB", (SCREEN_W, SCREEN_H))
@@ -99,6 +86,7 @@ def workshop_picture():
         draw.line((x, y0 + 4, x, y1 - 4), fill=(80, 52, 30), width=2)
     draw.ellipse((x1 - 22, 262, x1 - 12, 272), fill=(214, 180, 90), outline=(40, 26, 14))
     lettering(draw, ((x0 + x1) // 2, y0 - 24), "Onward", font(SERIF_BOLD, 16), INK)
+    _safe.in_workshop(draw)
     return picture
 
 
@@ -113,20 +101,19 @@ def death_picture():
 def script_part():
     lines = ["", "// The workshop and the burnt-out torch's warp, appended by demo/gen/workshop.py."]
     names = [name for name, _x, _y in SPOTS] + PRODUCTS
-    lines += ["[VAR] %s = 0" % name for name in names + TORCH_VARIABLES]
-    lines += ["[INIT]", "LOAD_CURSORS"] + sprite_loads(names) + ["[END]"]
+    lines += ["[VAR] %s = 0" % name for name in names + TORCH_VARIABLES + _safe.variables()]
+    # A game loaded from another level or from the main menu is applied once the level has started.
+    lines += ["[INIT]", "LOAD_CURSORS"] + sprite_loads(names) + _safe.init_lines() + ["LOAD_CONTEXT", "[END]"]
     lines += ["[WARP] %s %s FLAT" % (WORKSHOP, WORKSHOP_PICTURE), "[ENTRY]", "VIEW 0 0 %d" % FOV]
     for channel, (name, x, y) in enumerate(SPOTS, 1):
-        yaw, pitch = angles(x, y)
-        lines += ["IF %s == 0" % name, "SPRITE_WARP %d %s %s %s" % (channel, name, number(yaw), number(pitch)),
-                  "ENDIF"]
+        lines += ["IF %s == 0" % name, "SPRITE_WARP %d %s %s" % (channel, name, at(x, y)), "ENDIF"]
     lines += ["DISPLAY_MESSAGE %d" % WORKSHOP_MESSAGE, "[END]"]
     for channel, (name, x, y) in enumerate(SPOTS, 1):
-        zone = FIRST_SPOT_ZONE + channel - 1
-        lines += ["[ZONE] %d %d %d %d %d" % (zone, x - SPOT_HALF, y - SPOT_HALF, x + SPOT_HALF, y + SPOT_HALF),
-                  "[CLIC]", "ADD_ITEM %s %d 1" % (name, BY_NAME[name].row), "SPRITE_WARP %d - 0 0" % channel,
-                  "[END]"]
-    lines += ["[ZONE] %d %d %d %d %d" % ((DOOR_ZONE,) + DOOR), "[CLIC]", "END_SCRIPT", "[END]"]
+        number = FIRST_SPOT_ZONE + channel - 1
+        lines += [zone(number, (x - SPOT_HALF, y - SPOT_HALF, x + SPOT_HALF, y + SPOT_HALF)), "[CLIC]",
+                  "ADD_ITEM %s %d 1" % (name, BY_NAME[name].row), "SPRITE_WARP %d - 0 0" % channel, "[END]"]
+    lines += [zone(DOOR_ZONE, DOOR), "[CLIC]", "END_SCRIPT", "[END]"]
+    lines += _safe.workshop_zone() + _safe.script_part(WORKSHOP)
     lines += ["[WARP] %s %s FLAT" % (DEATH, DEATH_PICTURE), "[ENTRY]", "WAIT %d" % DEATH_SECONDS, "MAIN_MENU",
               "[END]"]
     return "\n".join(lines) + "\n"
@@ -136,5 +123,6 @@ def make(out):
     folder = os.path.join(out, LEVEL)
     write_picture(os.path.join(folder, WORKSHOP_PICTURE), workshop_picture())
     write_picture(os.path.join(folder, DEATH_PICTURE), death_picture())
+    _safe.write_pictures(folder)
     with open(os.path.join(folder, "Script.lst"), "a", encoding="latin-1", newline="\n") as f:
         f.write(script_part())

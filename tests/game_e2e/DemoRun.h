@@ -58,6 +58,10 @@ protected:
         fs::create_directory(temp);
     }
 
+    // A file of the copy: a snapshot's path by its name, a picture's by its path below the copy.
+    std::string Shot(const char* name) const { return (demo / name).string(); }
+    std::string Picture(const std::string& path) const { return demo.string() + "\\" + path; }
+
     void WriteInput(const std::string& events) {
         input = (demo / "input.txt").string();
         std::ofstream(input) << events;

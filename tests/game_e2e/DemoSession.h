@@ -22,6 +22,16 @@ struct Point {
 // Over no control of any screen, away from the pictures that the tests check.
 const Point kAside = {630, 470};
 
+// Places that several sessions click: the game bar's notebook and inventory
+// buttons, the notebook menu's quit button, the popups' OK, the inventory's
+// "Back" plate, and the workshop's axe.
+const Point kNotebook = {155, 429};
+const Point kInventoryButton = {65, 425};
+const Point kGeneralQuit = {317, 396};
+const Point kPopupOk = {286, 267};
+const Point kInventoryBack = {79, 429};
+const Point kAxe = {112, 222};
+
 // The timed input of a player's session, built step by step; each step
 // remembers the frame at which it took effect.
 class Session {
@@ -113,6 +123,18 @@ inline int InkPixels(const Image& frame, int x0, int y0, int x1, int y1) {
     return ink;
 }
 
+// A snapshot of a session read into frame, which must be a whole frame.
+inline ::testing::AssertionResult LoadSnapshot(const std::string& path, Image& frame) {
+    if (!frame.LoadTga(path.c_str()) || frame.width != 640)
+        return ::testing::AssertionFailure() << "no snapshot " << path;
+    return ::testing::AssertionSuccess();
+}
+
+// "<frame> <text>", as the expectations on trace lines are written.
+inline std::string At(int frame, const std::string& text) {
+    return std::to_string(frame) + " " + text;
+}
+
 // The trace's warp changes, each "<frame> <name>".
 inline std::vector<std::string> Warps(const std::vector<std::string>& trace) {
     std::vector<std::string> warps;
@@ -126,4 +148,12 @@ inline std::vector<std::string> Warps(const std::vector<std::string>& trace) {
 // The frame number that begins a trace line.
 inline int FrameOf(const std::string& line) {
     return atoi(line.c_str());
+}
+
+// The frames of the trace lines that hold text.
+inline std::vector<int> FramesOf(const std::vector<std::string>& trace, const std::string& text) {
+    std::vector<int> frames;
+    for (const std::string& line : testprog::Grep(trace, text))
+        frames.push_back(FrameOf(line));
+    return frames;
 }

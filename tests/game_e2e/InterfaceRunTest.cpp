@@ -23,10 +23,7 @@ const Point kOptions = {387, 118};
 const Point kNewGame = {255, 120};
 const Point kFilterRightEnd = {424, 161};
 const Point kOptionsBack = {319, 373};
-const Point kNotebook = {155, 429};
 const Point kGeneralOptions = {257, 327};
-const Point kGeneralQuit = {317, 396};
-const Point kPopupOk = {286, 267};
 const Point kPopupCancel = {354, 267};
 
 ::testing::AssertionResult ShowsAt(const Image& frame, const std::string& demo, const Shown& shown) {

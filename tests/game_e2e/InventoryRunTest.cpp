@@ -13,7 +13,6 @@
 namespace {
 
 // Where the workshop's items lie: their zones' centres.
-const Point kAxe = {112, 222};
 const Point kRope = {182, 222};
 const Point kStick = {252, 222};
 const Point kRag = {322, 222};
@@ -23,17 +22,14 @@ const Point kFlask = {322, 112};
 const Point kWhisky = {392, 112};
 const Point kDoor = {DemoRun::kWorkshopDoorX, DemoRun::kWorkshopDoorY};
 
-// The bar's inventory button; on the inventory, its first cells (the first
-// free cell takes each item picked up), the "Back" plate and the
-// description's box.
-const Point kInventoryButton = {65, 425};
+// On the inventory: its first cells (the first free cell takes each item
+// picked up) and the description's box.
 struct Cell {
     Point centre;
     int x0, x1; // the rectangle's left and right edges
 };
 const Cell kCells[] = {{{162, 148}, 134, 190}, {{238, 147}, 209, 268}, {{318, 146}, 288, 348},
                        {{398, 146}, 370, 427}, {{477, 146}, 449, 505}, {{169, 223}, 141, 198}};
-const Point kBack = {79, 429};
 const int kDescriptionBox[] = {180, 400, 580, 460};
 
 // The gauge is drawn centred at this point; a row of its picture that is opaque across.
@@ -57,18 +53,6 @@ std::vector<std::string> VariableSets(const std::vector<std::string>& trace,
                                line.substr(quote + 2, line.find(" =", quote) - quote - 2));
     }
     return sets;
-}
-
-std::string At(int frame, const std::string& text) {
-    return std::to_string(frame) + " " + text;
-}
-
-// The frames of the trace lines that hold text.
-std::vector<int> FramesOf(const std::vector<std::string>& trace, const std::string& text) {
-    std::vector<int> frames;
-    for (const std::string& line : testprog::Grep(trace, text))
-        frames.push_back(FrameOf(line));
-    return frames;
 }
 
 // The frames of the trace lines that hold text from frame first on, up to frame last.
@@ -96,9 +80,6 @@ int DescriptionInk(const Image& frame) {
 
 class WorkshopRun : public DemoRun {
 protected:
-    std::string Shot(const char* name) const { return (demo / name).string(); }
-    std::string Picture(const char* path) const { return demo.string() + "\\" + path; }
-
     // Plays the session after a new game, up to a few frames past its end.
     std::vector<std::string> Play(const Session& session) {
         WriteInput(NewGame() + session.Input());
@@ -118,12 +99,6 @@ protected:
             << "the demo misses a file the run reads";
         return lines;
     }
-
-    ::testing::AssertionResult Snapshot(const char* name, Image& frame) const {
-        if (!frame.LoadTga(Shot(name).c_str()) || frame.width != 640)
-            return ::testing::AssertionFailure() << "no snapshot " << name;
-        return ::testing::AssertionSuccess();
-    }
 };
 
 TEST_F(WorkshopRun, TwoItemsPickedUpCombineInTheInventoryIntoANewItem) {
@@ -138,7 +113,7 @@ TEST_F(WorkshopRun, TwoItemsPickedUpCombineInTheInventoryIntoANewItem) {
     const int takeNew = s.Click(kCells[0].centre);
     const int putBack = s.Click(kCells[0].centre);
     s.Snapshot(Shot("combined.tga"));
-    const int close = s.Click(kBack);
+    const int close = s.Click(kInventoryBack);
     const int door = s.Click(kDoor);
     const std::vector<std::string> lines = Play(s);
 
@@ -164,9 +139,9 @@ TEST_F(WorkshopRun, TwoItemsPickedUpCombineInTheInventoryIntoANewItem) {
 
     Image backdrop, carried, held, combined;
     ASSERT_TRUE(backdrop.LoadTga(Picture("menus\\Inventory.tga").c_str()));
-    ASSERT_TRUE(Snapshot("carried.tga", carried));
-    ASSERT_TRUE(Snapshot("held.tga", held));
-    ASSERT_TRUE(Snapshot("combined.tga", combined));
+    ASSERT_TRUE(LoadSnapshot(Shot("carried.tga"), carried));
+    ASSERT_TRUE(LoadSnapshot(Shot("held.tga"), held));
+    ASSERT_TRUE(LoadSnapshot(Shot("combined.tga"), combined));
     EXPECT_TRUE(ShowsPictureAt(carried, Picture("Level1\\i_axe.tga"), kCells[0].centre));
     EXPECT_TRUE(ShowsPictureAt(carried, Picture("Level1\\i_rope.tga"), kCells[1].centre));
     EXPECT_EQ(DescriptionInk(carried), 0);
@@ -193,14 +168,14 @@ TEST_F(WorkshopRun, ALitTorchRunsTheGaugeUntilTheHotLanternStopsIt) {
     const int whisky = s.Click(kCells[0].centre);
     s.Click(kCells[3].centre);
     const int match = s.Click(kCells[0].centre);
-    const int close = s.Click(kBack);
+    const int close = s.Click(kInventoryBack);
     s.Wait(kCapsuleFrames + 10);
     s.Snapshot(Shot("gauge.tga"));
     const int reopen = s.Click(kInventoryButton);
     // The spirit into the lantern.
     s.Click(kCells[5].centre);
     const int lantern = s.Click(kCells[4].centre);
-    const int closeAgain = s.Click(kBack);
+    const int closeAgain = s.Click(kInventoryBack);
     s.Wait(20);
     const std::vector<std::string> lines = Play(s);
 
@@ -238,7 +213,7 @@ TEST_F(WorkshopRun, ALitTorchRunsTheGaugeUntilTheHotLanternStopsIt) {
     EXPECT_FALSE(FramesBetween(lines, "call SetScreenSprite 100 null", closeAgain, s.Frame()).empty());
 
     Image frame;
-    ASSERT_TRUE(Snapshot("gauge.tga", frame));
+    ASSERT_TRUE(LoadSnapshot(Shot("gauge.tga"), frame));
     EXPECT_TRUE(ShowsRowAt(frame, Picture("data\\timer\\timerdown\\gauge00.tga"), kGauge, kGaugeCapRow));
 }
 
