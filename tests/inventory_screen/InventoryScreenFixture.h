@@ -25,23 +25,11 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        // The rendered descriptions go to the temporary folder, which every test program of the
-        // prefix shares and whose games delete them: this program writes its own.
-        const std::string tempFolder = CurrentFolder() + "temp\\";
-        CreateDirectoryA(tempFolder.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", tempFolder.c_str());
-        SetEnvironmentVariableA("TEMP", tempFolder.c_str());
         CopyDemoFile("data\\Courier8_14.tga");
         WriteFixtureFile("fixture\\data\\EN\\items.txt",
                          "// descriptions of the test items\nA brass key&unused\nA coil of rope\nAn oil lamp\n");
         MakeGame();
         inventory = Inventory();
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        SetEnvironmentVariableA("TMP", savedTmp.c_str());
-        SetEnvironmentVariableA("TEMP", savedTemp.c_str());
     }
 
     // Shows the inventory and forgets the calls that showing it made.
@@ -113,15 +101,6 @@ protected:
     float Variable(const std::string& name) const { return engine.variables.at(name); }
 
 private:
-    const std::string savedTmp = EnvironmentVariable("TMP");
-    const std::string savedTemp = EnvironmentVariable("TEMP");
-
-    static std::string EnvironmentVariable(const char* name) {
-        char value[MAX_PATH] = "";
-        GetEnvironmentVariableA(name, value, MAX_PATH);
-        return value;
-    }
-
     void CopyDemoFile(const std::string& relative) {
         std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
         WriteFixtureFile("fixture\\" + relative, "");

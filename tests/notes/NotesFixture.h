@@ -1,6 +1,6 @@
 // A game object on an engine that keeps the last notes page picture it was
-// given, with the page font in the common root and a temporary folder of the
-// test program's own; the notes screen driven with the mouse frame by frame.
+// given, with the page font in the common root; the notes screen driven with
+// the mouse frame by frame.
 #pragma once
 
 #include "GameFixture.h"
@@ -64,10 +64,6 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        const std::string tempFolder = CurrentFolder() + "temp\\";
-        CreateDirectoryA(tempFolder.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", tempFolder.c_str());
-        SetEnvironmentVariableA("TEMP", tempFolder.c_str());
         sheet = root + "data\\Courier8_14.tga";
         WriteFixtureFile("fixture\\data\\Courier8_14.tga", "");
         const std::string demoSheet =
@@ -80,12 +76,6 @@ protected:
         pages.calls.clear();
         notes = GameNotesScreen();
         ASSERT_NE(notes, nullptr);
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        SetEnvironmentVariableA("TMP", savedTmp.c_str());
-        SetEnvironmentVariableA("TEMP", savedTemp.c_str());
     }
 
     // Replaces the message table in force by one row a text.
@@ -170,14 +160,4 @@ protected:
     }
 
     std::string sheet;
-
-private:
-    const std::string savedTmp = EnvironmentVariable("TMP");
-    const std::string savedTemp = EnvironmentVariable("TEMP");
-
-    static std::string EnvironmentVariable(const char* name) {
-        char value[MAX_PATH] = "";
-        GetEnvironmentVariableA(name, value, MAX_PATH);
-        return value;
-    }
 };

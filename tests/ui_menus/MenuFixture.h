@@ -22,23 +22,11 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        // The rendered pictures go to the temporary folder, which every test program of the
-        // prefix shares and whose games delete them: this program reads its own.
-        tempFolder = CurrentFolder() + "temp\\";
-        CreateDirectoryA(tempFolder.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", tempFolder.c_str());
-        SetEnvironmentVariableA("TEMP", tempFolder.c_str());
         CopyDemoFile("data\\Courier8_14.tga");
         CopyDemoFile("data\\AnimFrame\\Frame0010TranspSmall.tga");
         // Each test that wants the popup picture writes it.
         DeleteFileA((root + "data\\window1.tga").c_str());
         WriteFixtureFile("fixture\\data\\EN\\winmsgs.txt", "Quit the game now?\nLoad this game?\nSave over it?\n");
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        SetEnvironmentVariableA("TMP", savedTmp.c_str());
-        SetEnvironmentVariableA("TEMP", savedTemp.c_str());
     }
 
     // Writes the popup picture "window1" into the common data folder.
@@ -60,7 +48,8 @@ protected:
         game = new Game(&engine, "Msgs.txt");
         g_game = game;
         engine.SetCommandTable(g_gameCommands);
-        ASSERT_STREQ(g_tempFolder, tempFolder.c_str());
+        // The rendered pictures go to the test program's own temporary folder.
+        ASSERT_STREQ(g_tempFolder, (startFolder + "tmp\\").c_str());
     }
 
     // One frame of the game's update with the mouse at (x, y), buttons held or not.
@@ -103,15 +92,6 @@ protected:
     }
 
 private:
-    static std::string Variable(const char* name) {
-        char value[MAX_PATH] = "";
-        GetEnvironmentVariableA(name, value, MAX_PATH);
-        return value;
-    }
-    const std::string savedTmp = Variable("TMP");
-    const std::string savedTemp = Variable("TEMP");
-    std::string tempFolder;
-
     void CopyDemoFile(const std::string& relative) {
         std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
         WriteFixtureFile("fixture\\" + relative, "");
