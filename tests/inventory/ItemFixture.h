@@ -31,14 +31,6 @@ protected:
         SetUp();
     }
 
-    static std::vector<std::string> Words(const std::string& text) {
-        std::istringstream in(text);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        return words;
-    }
-
     // Declares a script variable for every name that the steps use (0 until an operation sets it).
     void DeclareNames(const std::vector<std::string>& steps) {
         static const std::set<std::string> verbs = {"add", "take", "takeat", "use", "return", "drop", "cancel",

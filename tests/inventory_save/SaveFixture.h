@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameFixture.h"
+#include "ShareBytes.h"
 
 #include <stdio.h>
 
@@ -15,42 +16,6 @@
 #include "inventory/ItemTables.h"
 #include "inventory/PackageItem.h"
 #include "inventory/StagedItem.h"
-
-// Little-endian bytes, appended field by field as a save file lays them out.
-class Bytes {
-public:
-    Bytes& U8(uint8_t value) {
-        data += static_cast<char>(value);
-        return *this;
-    }
-    Bytes& U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-            U8(static_cast<uint8_t>(value >> shift));
-        return *this;
-    }
-    Bytes& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
-    Bytes& Text(const std::string& text) {
-        U32(static_cast<uint32_t>(text.size()));
-        data += text;
-        return *this;
-    }
-    // A handler record: {1, 0, 0, 0} attached, {0, 0, 0, 0xFFFFFFFF} none.
-    Bytes& Handler(bool attached) {
-        return attached ? U32(1).U32(0).U32(0).U32(0) : U32(0).U32(0).U32(0).U32(~0u);
-    }
-    Bytes& Add(const std::string& bytes) {
-        data += bytes;
-        return *this;
-    }
-    // Overwrites the u32 at offset.
-    Bytes& PatchU32(size_t offset, uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            data[offset + i] = static_cast<char>(value >> (8 * i));
-        return *this;
-    }
-
-    std::string data;
-};
 
 // The common part of an item record; the defaults are a plain item in the first cell.
 struct RecordFields {
@@ -91,39 +56,6 @@ inline std::string Record(const RecordFields& fields) {
         .data;
 }
 
-// A file in the test's folder, open for reading and writing, deleted with the object.
-class ShareFile {
-public:
-    explicit ShareFile(const std::string& bytes = "") {
-        stream = fopen(kPath, "w+b");
-        if (!stream)
-            return;
-        fwrite(bytes.data(), 1, bytes.size(), stream);
-        rewind(stream);
-    }
-    ~ShareFile() {
-        if (stream)
-            fclose(stream);
-        remove(kPath);
-    }
-    // Everything the file holds.
-    std::string Contents() {
-        std::string bytes;
-        fflush(stream);
-        rewind(stream);
-        for (int c; (c = fgetc(stream)) != EOF;)
-            bytes += static_cast<char>(c);
-        return bytes;
-    }
-
-    FILE* stream = nullptr;
-
-private:
-    static constexpr const char* kPath = "share.bin";
-    ShareFile(const ShareFile&) = delete;
-    ShareFile& operator=(const ShareFile&) = delete;
-};
-
 class SaveFixture : public GameFixture {
 protected:
     InventoryScreen* inventory = nullptr;
@@ -140,14 +72,6 @@ protected:
         TearDown();
         engine.variables.clear();
         SetUp();
-    }
-
-    static std::vector<std::string> Words(const std::string& text) {
-        std::istringstream in(text);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        return words;
     }
 
     // The grid item of that name, else the hidden one; null for none.

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
 #include "notes/NotesScreen.h"
@@ -65,10 +64,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         sheet = root + "data\\Courier8_14.tga";
-        WriteFixtureFile("fixture\\data\\Courier8_14.tga", "");
-        const std::string demoSheet =
-            testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/data/Courier8_14.tga");
-        CopyFileA(demoSheet.c_str(), sheet.c_str(), FALSE);
+        CopyDemoFile("data\\Courier8_14.tga");
 
         game = new Game(&pages, "Msgs.txt");
         g_game = game;
@@ -105,13 +101,6 @@ protected:
     }
 
     void Open() { game->ShowScreen(kScreenNotes, 1); }
-    // One frame of the game's update with the mouse at (x, y), buttons held or not.
-    void Frame(int x, int y, uint32_t buttons) {
-        g_mouseX = static_cast<int16_t>(x);
-        g_mouseY = static_cast<int16_t>(y);
-        g_mouseButtons = buttons;
-        game->OnFrame();
-    }
     // Press and release at (x, y) in two frames, then the mouse aside.
     void Click(int x, int y) {
         Frame(x, y, 1);

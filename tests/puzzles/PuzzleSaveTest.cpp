@@ -3,7 +3,7 @@
 // which Load and Check refuse alike, leaving the running puzzles as they were.
 #include "PuzzleFixture.h"
 
-#include "../inventory_save/SaveFixture.h"
+#include "ShareBytes.h"
 
 namespace {
 

@@ -248,14 +248,6 @@ protected:
         return game->ReadSaveBody(file.stream);
     }
 
-    // The types of the queued actions, in order.
-    std::vector<int32_t> QueuedActions() const {
-        std::vector<int32_t> types;
-        for (const ActionQueue& queue : game->actionQueues)
-            for (const Action& action : queue)
-                types.push_back(action.type);
-        return types;
-    }
 
     // Everything a load reads or changes, as text.
     std::string State() const {

@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "RunProgram.h"
 #include "gfx/Image.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/OptionsMenu.h"
@@ -52,18 +51,6 @@ protected:
         ASSERT_STREQ(g_tempFolder, (startFolder + "tmp\\").c_str());
     }
 
-    // One frame of the game's update with the mouse at (x, y), buttons held or not.
-    void Frame(int x, int y, uint32_t buttons) {
-        g_mouseX = static_cast<int16_t>(x);
-        g_mouseY = static_cast<int16_t>(y);
-        g_mouseButtons = buttons;
-        game->OnFrame();
-    }
-    // Press and release at (x, y) in two frames.
-    void Click(int x, int y) {
-        Frame(x, y, 1);
-        Frame(x, y, 0);
-    }
 
     OptionsMenu& Options() const { return *static_cast<OptionsMenu*>(game->screens[kScreenOptionsMenu]); }
     ConfirmPopup& Popup(int index) const { return *static_cast<ConfirmPopup*>(game->popups[index]); }
@@ -76,12 +63,6 @@ protected:
     static std::string Cleared(int channel) {
         return "SetScreenSprite " + std::to_string(channel) + " null 0 0 0 0 -1 25";
     }
-    bool Called(const std::string& line) const {
-        for (const std::string& call : engine.calls)
-            if (call == line)
-                return true;
-        return false;
-    }
 
     // The sprite image registered under name, or null.
     static const SpriteImageEntry* SpriteImage(const std::string& name) {
@@ -89,12 +70,5 @@ protected:
             if (_stricmp(entry.name, name.c_str()) == 0)
                 return &entry;
         return nullptr;
-    }
-
-private:
-    void CopyDemoFile(const std::string& relative) {
-        std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
-        WriteFixtureFile("fixture\\" + relative, "");
-        CopyFileA(from.c_str(), ("fixture\\" + relative).c_str(), FALSE);
     }
 };
