@@ -70,19 +70,12 @@ protected:
 
     // The inventory's share as Save writes it; its result goes to *code.
     std::string SaveShare(int32_t* code = nullptr) {
-        ShareFile file;
-        const int32_t result = inventory->Save(file.stream);
-        if (code)
-            *code = result;
-        else
-            EXPECT_EQ(0, result);
-        return file.Contents();
+        return WrittenShare([this](FILE* file) { return inventory->Save(file); }, code);
     }
 
     // Load from a file holding bytes; its result.
     int32_t LoadShare(const std::string& bytes) {
-        ShareFile file(bytes);
-        return inventory->Load(file.stream);
+        return ReadShare([this](FILE* file) { return inventory->Load(file); }, bytes);
     }
 
     // A share of the given grid and hidden records.

@@ -226,13 +226,7 @@ protected:
 
     // The body the game writes now, into a file of its own; the write's result goes to *code.
     std::string WrittenBody(int32_t* code = nullptr) {
-        ShareFile file;
-        const int32_t result = game->WriteSaveBody(file.stream);
-        if (code)
-            *code = result;
-        else
-            EXPECT_EQ(0, result);
-        return file.Contents();
+        return WrittenShare([this](FILE* file) { return game->WriteSaveBody(file); }, code);
     }
 
     // A save of the third level made through the save menu, as the player makes one.
@@ -244,8 +238,7 @@ protected:
 
     // ReadSaveBody on a file holding bytes; its result.
     int32_t ReadBody(const std::string& bytes) {
-        ShareFile file(bytes);
-        return game->ReadSaveBody(file.stream);
+        return ReadShare([this](FILE* file) { return game->ReadSaveBody(file); }, bytes);
     }
 
 

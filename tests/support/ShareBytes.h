@@ -1,10 +1,14 @@
 // Test helper: save-file bytes built field by field, and a file in the test's
-// folder that a share is written to or read from.
+// folder that a share is written to or read from, with a writer's bytes and a
+// reader's result on given bytes in one call each.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <stdint.h>
 #include <stdio.h>
 
+#include <functional>
 #include <string>
 
 // Little-endian bytes, appended field by field as a save file lays them out.
@@ -75,3 +79,23 @@ private:
     ShareFile(const ShareFile&) = delete;
     ShareFile& operator=(const ShareFile&) = delete;
 };
+
+// What write puts into a fresh share file. Its result goes to *code; without code it must be 0.
+inline std::string WrittenShare(const std::function<int32_t(FILE*)>& write, int32_t* code = nullptr) {
+    ShareFile file;
+    const int32_t result = write(file.stream);
+    if (code)
+        *code = result;
+    else
+        EXPECT_EQ(0, result);
+    return file.Contents();
+}
+
+// The result of read on a share file holding bytes; how far it read goes to *end.
+inline int32_t ReadShare(const std::function<int32_t(FILE*)>& read, const std::string& bytes, long* end = nullptr) {
+    ShareFile file(bytes);
+    const int32_t code = read(file.stream);
+    if (end)
+        *end = ftell(file.stream);
+    return code;
+}
