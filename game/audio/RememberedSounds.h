@@ -22,7 +22,7 @@ typedef std::map<std::string, SoundMemo> SoundMap;
 extern SoundMap g_rememberedSounds;
 // The music that plays; at most one entry.
 extern SoundMap g_rememberedMusic;
-// The voice file of the last message shown; empty until then.
+// The voice file of the last message shown; empty while no message has been shown.
 extern char g_voicePath[kPathMax];
 
 // The first entry whose path equals path ignoring case; map.end() when none.

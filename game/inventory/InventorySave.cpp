@@ -103,12 +103,7 @@ int32_t InventoryScreen::Load(FILE* stream) {
     if (!stream)
         return kRecordOk;
     CancelCursorItem();
-    for (Item* item : gridItems)
-        delete item;
-    for (Item* item : hiddenItems)
-        delete item;
-    gridItems.clear();
-    hiddenItems.clear();
+    DeleteAllItems();
     // The torches were among the deleted items; the save body finds them again by name.
     if (g_game)
         g_game->torch.torch1 = g_game->torch.torch2 = nullptr;

@@ -110,10 +110,16 @@ InventoryScreen::InventoryScreen(Engine* engine, const char* descPath, int32_t /
 InventoryScreen::~InventoryScreen() {
     // The held item is one of the grid items deleted here.
     g_cursorItem = nullptr;
+    DeleteAllItems();
+}
+
+void InventoryScreen::DeleteAllItems() {
     for (Item* item : gridItems)
         delete item;
     for (Item* item : hiddenItems)
         delete item;
+    gridItems.clear();
+    hiddenItems.clear();
 }
 
 int32_t InventoryScreen::HandleMouse(int32_t x, int32_t y, uint32_t buttons) {

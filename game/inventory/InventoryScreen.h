@@ -80,6 +80,8 @@ public:
     void UpdateMaxRow();
     /// Used and invisible grid items to the hidden list.
     void MoveUsedItemsToHidden();
+    /// Deletes every item of both lists and empties them; the held item must be released first.
+    void DeleteAllItems();
 
     // The inventory's share of a save file.
     /// Ends the holding, then writes both lists. 0, -1 for a count, or an item's code.

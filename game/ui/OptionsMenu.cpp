@@ -32,7 +32,7 @@ Slider MakeMenuSlider(const MenuControlLayout& layout, int32_t positions) {
 }
 
 // Puts each control at its option's value. Each call runs the control's callback (the check box
-// only when its state changes), so the engine gets the filter mode again and the volumes land
+// only when its state changes), so the engine gets the filter mode again and the volumes snap
 // on the sliders' grid.
 void ApplyOptions(OptionsMenu& menu) {
     menu.musicSlider.SetFraction(g_optMusicVolume);

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include "core/GameClock.h"
-#include "RunProgram.h"
 
 class SoundFixture : public GameFixture {
 protected:
@@ -39,12 +38,5 @@ protected:
         for (const auto& entry : map)
             keys.push_back(entry.first);
         return keys;
-    }
-
-private:
-    void CopyDemoFile(const std::string& relative) {
-        std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
-        WriteFixtureFile("fixture\\" + relative, "");
-        CopyFileA(from.c_str(), ("fixture\\" + relative).c_str(), FALSE);
     }
 };

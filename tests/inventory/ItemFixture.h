@@ -3,42 +3,15 @@
 // that a table of cases can compare it.
 #pragma once
 
-#include "GameFixture.h"
+#include "InventoryFixture.h"
 
 #include <ctype.h>
 #include <stdlib.h>
 
 #include <set>
-#include <sstream>
 
-#include "inventory/InventoryScreen.h"
-
-class ItemFixture : public GameFixture {
+class ItemFixture : public InventoryFixture {
 protected:
-    InventoryScreen* inventory = nullptr;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        engine.variables.clear();
-        MakeGame();
-        inventory = Inventory();
-        ASSERT_NE(inventory, nullptr);
-    }
-
-    // A fresh game and inventory, for the next case of a table.
-    void StartOver() {
-        TearDown();
-        SetUp();
-    }
-
-    static std::vector<std::string> Words(const std::string& text) {
-        std::istringstream in(text);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        return words;
-    }
-
     // Declares a script variable for every name that the steps use (0 until an operation sets it).
     void DeclareNames(const std::vector<std::string>& steps) {
         static const std::set<std::string> verbs = {"add", "take", "takeat", "use", "return", "drop", "cancel",
@@ -47,15 +20,6 @@ protected:
             for (const std::string& word : Words(step))
                 if (!verbs.count(word) && !isdigit(static_cast<unsigned char>(word[0])) && word[0] != '-')
                     engine.variables.emplace(word, 0.0f);
-    }
-
-    // The grid item of that name, else the hidden one; null for none.
-    Item* Named(const std::string& name) const {
-        for (const auto* list : {&inventory->gridItems, &inventory->hiddenItems})
-            for (Item* item : *list)
-                if (name == item->name)
-                    return item;
-        return nullptr;
     }
 
     // The grid item that the cell index gives for a cell on screen; null for an empty cell.
@@ -117,37 +81,6 @@ protected:
         return results;
     }
 
-    // "NAME:state@column,row ..." in grid-list order.
-    std::string Grid() const {
-        std::string text;
-        for (const Item* item : inventory->gridItems)
-            text += (text.empty() ? "" : " ") + std::string(item->name) + ":" + std::to_string(item->state) + "@" +
-                    std::to_string(item->column) + "," + std::to_string(item->row);
-        return text;
-    }
-
-    // "NAME:state ..." in hidden-list order.
-    std::string Hidden() const {
-        std::string text;
-        for (const Item* item : inventory->hiddenItems)
-            text += (text.empty() ? "" : " ") + std::string(item->name) + ":" + std::to_string(item->state);
-        return text;
-    }
-
-    std::string Held() const { return g_cursorItem ? g_cursorItem->name : ""; }
-
-    // "NAME=value ..." of the declared variables that an operation has set, in name order.
-    std::string Vars() const {
-        std::string text;
-        for (const auto& entry : engine.variables)
-            if (entry.second != 0.0f) {
-                std::ostringstream value;
-                value << entry.second;
-                text += (text.empty() ? "" : " ") + entry.first + "=" + value.str();
-            }
-        return text;
-    }
-
     // The sprite that the last SetCursorSprite put on the cursor, "null" for none (also before any call).
     std::string EngineCursorSprite() const {
         const std::vector<std::string> calls = Calls("SetCursorSprite ");
@@ -158,23 +91,9 @@ protected:
     // empty, every placed grid item is found in its cell, the held item is a grid item and the cursor
     // (the game's state and the engine's) shows it.
     void ExpectStoreConsistent() const {
-        const CellIndex& index = inventory->cellIndex;
-        ASSERT_EQ(index.entries.size(), static_cast<size_t>(index.rows * index.columns));
-        for (int32_t cell = 0; cell < index.rows * index.columns; ++cell) {
-            const int32_t position = index.entries[cell];
-            if (position < 0)
-                continue;
-            ASSERT_LT(position, static_cast<int32_t>(inventory->gridItems.size())) << "cell " << cell;
-            const Item* item = inventory->gridItems[position];
-            EXPECT_EQ(item->row * kInventoryColumns + item->column, cell) << item->name;
-        }
-        for (size_t i = 0; i < inventory->gridItems.size(); ++i) {
-            const Item* item = inventory->gridItems[i];
-            EXPECT_EQ(item->state & (ItemUsed | ItemInvisible), 0) << item->name << " in the grid list";
-            EXPECT_EQ(index.At(item->column, item->row), static_cast<int32_t>(i)) << item->name;
-        }
-        for (const Item* item : inventory->hiddenItems)
-            EXPECT_NE(item->state & (ItemUsed | ItemInvisible), 0) << item->name << " in the hidden list";
+        ExpectListsAndIndexAgree();
+        if (HasFatalFailure())
+            return;
         if (g_cursorItem) {
             bool inGrid = false;
             for (const Item* item : inventory->gridItems)

@@ -3,7 +3,8 @@
 // described as text so that whole lists compare at once.
 #pragma once
 
-#include "GameFixture.h"
+#include "InventoryFixture.h"
+#include "ShareBytes.h"
 
 #include <stdio.h>
 
@@ -15,42 +16,6 @@
 #include "inventory/ItemTables.h"
 #include "inventory/PackageItem.h"
 #include "inventory/StagedItem.h"
-
-// Little-endian bytes, appended field by field as a save file lays them out.
-class Bytes {
-public:
-    Bytes& U8(uint8_t value) {
-        data += static_cast<char>(value);
-        return *this;
-    }
-    Bytes& U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-            U8(static_cast<uint8_t>(value >> shift));
-        return *this;
-    }
-    Bytes& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
-    Bytes& Text(const std::string& text) {
-        U32(static_cast<uint32_t>(text.size()));
-        data += text;
-        return *this;
-    }
-    // A handler record: {1, 0, 0, 0} attached, {0, 0, 0, 0xFFFFFFFF} none.
-    Bytes& Handler(bool attached) {
-        return attached ? U32(1).U32(0).U32(0).U32(0) : U32(0).U32(0).U32(0).U32(~0u);
-    }
-    Bytes& Add(const std::string& bytes) {
-        data += bytes;
-        return *this;
-    }
-    // Overwrites the u32 at offset.
-    Bytes& PatchU32(size_t offset, uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            data[offset + i] = static_cast<char>(value >> (8 * i));
-        return *this;
-    }
-
-    std::string data;
-};
 
 // The common part of an item record; the defaults are a plain item in the first cell.
 struct RecordFields {
@@ -91,144 +56,26 @@ inline std::string Record(const RecordFields& fields) {
         .data;
 }
 
-// A file in the test's folder, open for reading and writing, deleted with the object.
-class ShareFile {
-public:
-    explicit ShareFile(const std::string& bytes = "") {
-        stream = fopen(kPath, "w+b");
-        if (!stream)
-            return;
-        fwrite(bytes.data(), 1, bytes.size(), stream);
-        rewind(stream);
-    }
-    ~ShareFile() {
-        if (stream)
-            fclose(stream);
-        remove(kPath);
-    }
-    // Everything the file holds.
-    std::string Contents() {
-        std::string bytes;
-        fflush(stream);
-        rewind(stream);
-        for (int c; (c = fgetc(stream)) != EOF;)
-            bytes += static_cast<char>(c);
-        return bytes;
-    }
-
-    FILE* stream = nullptr;
-
-private:
-    static constexpr const char* kPath = "share.bin";
-    ShareFile(const ShareFile&) = delete;
-    ShareFile& operator=(const ShareFile&) = delete;
-};
-
-class SaveFixture : public GameFixture {
+class SaveFixture : public InventoryFixture {
 protected:
-    InventoryScreen* inventory = nullptr;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        MakeGame();
-        inventory = Inventory();
-        ASSERT_NE(inventory, nullptr);
-    }
-
-    // A fresh game and inventory, for the next case of a table; no variable is declared.
-    void StartOver() {
-        TearDown();
-        engine.variables.clear();
-        SetUp();
-    }
-
-    static std::vector<std::string> Words(const std::string& text) {
-        std::istringstream in(text);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        return words;
-    }
-
-    // The grid item of that name, else the hidden one; null for none.
-    Item* Named(const std::string& name) const {
-        for (const auto* list : {&inventory->gridItems, &inventory->hiddenItems})
-            for (Item* item : *list)
-                if (name == item->name)
-                    return item;
-        return nullptr;
-    }
-
-    // "NAME:state@column,row ..." in grid-list order.
-    std::string Grid() const {
-        std::string text;
-        for (const Item* item : inventory->gridItems)
-            text += (text.empty() ? "" : " ") + std::string(item->name) + ":" + std::to_string(item->state) +
-                    "@" + std::to_string(item->column) + "," + std::to_string(item->row);
-        return text;
-    }
-
-    // "NAME:state ..." in hidden-list order.
-    std::string Hidden() const {
-        std::string text;
-        for (const Item* item : inventory->hiddenItems)
-            text += (text.empty() ? "" : " ") + std::string(item->name) + ":" + std::to_string(item->state);
-        return text;
-    }
-
-    std::string Held() const { return g_cursorItem ? g_cursorItem->name : ""; }
-
-    // "NAME=value ..." of the declared variables that are not 0, in name order.
-    std::string Vars() const {
-        std::string text;
-        for (const auto& entry : engine.variables)
-            if (entry.second != 0.0f) {
-                std::ostringstream value;
-                value << entry.second;
-                text += (text.empty() ? "" : " ") + entry.first + "=" + value.str();
-            }
-        return text;
-    }
-
     // What holds after every load: each index entry refers to a grid item in that cell or is empty,
     // each grid item is in its cell, the lists hold the states they should and nothing is held.
     void ExpectStoreConsistent() const {
-        const CellIndex& index = inventory->cellIndex;
-        ASSERT_EQ(index.entries.size(), static_cast<size_t>(index.rows * index.columns));
-        for (int32_t cell = 0; cell < index.rows * index.columns; ++cell) {
-            const int32_t position = index.entries[cell];
-            if (position < 0)
-                continue;
-            ASSERT_LT(position, static_cast<int32_t>(inventory->gridItems.size())) << "cell " << cell;
-            const Item* item = inventory->gridItems[position];
-            EXPECT_EQ(item->row * kInventoryColumns + item->column, cell) << item->name;
-        }
-        for (size_t i = 0; i < inventory->gridItems.size(); ++i) {
-            const Item* item = inventory->gridItems[i];
-            EXPECT_EQ(item->state & (ItemUsed | ItemInvisible), 0) << item->name << " in the grid list";
-            EXPECT_EQ(index.At(item->column, item->row), static_cast<int32_t>(i)) << item->name;
-        }
-        for (const Item* item : inventory->hiddenItems)
-            EXPECT_NE(item->state & (ItemUsed | ItemInvisible), 0) << item->name << " in the hidden list";
+        ExpectListsAndIndexAgree();
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(nullptr, g_cursorItem);
         EXPECT_EQ("", g_spriteCursor.name);
     }
 
     // The inventory's share as Save writes it; its result goes to *code.
     std::string SaveShare(int32_t* code = nullptr) {
-        ShareFile file;
-        const int32_t result = inventory->Save(file.stream);
-        if (code)
-            *code = result;
-        else
-            EXPECT_EQ(0, result);
-        return file.Contents();
+        return WrittenShare([this](FILE* file) { return inventory->Save(file); }, code);
     }
 
     // Load from a file holding bytes; its result.
     int32_t LoadShare(const std::string& bytes) {
-        ShareFile file(bytes);
-        return inventory->Load(file.stream);
+        return ReadShare([this](FILE* file) { return inventory->Load(file); }, bytes);
     }
 
     // A share of the given grid and hidden records.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
 #include "gfx/ImageRegistry.h"
 #include "inventory/InventoryScreen.h"
 
@@ -25,23 +24,11 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        // The rendered descriptions go to the temporary folder, which every test program of the
-        // prefix shares and whose games delete them: this program writes its own.
-        const std::string tempFolder = CurrentFolder() + "temp\\";
-        CreateDirectoryA(tempFolder.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", tempFolder.c_str());
-        SetEnvironmentVariableA("TEMP", tempFolder.c_str());
         CopyDemoFile("data\\Courier8_14.tga");
         WriteFixtureFile("fixture\\data\\EN\\items.txt",
                          "// descriptions of the test items\nA brass key&unused\nA coil of rope\nAn oil lamp\n");
         MakeGame();
         inventory = Inventory();
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        SetEnvironmentVariableA("TMP", savedTmp.c_str());
-        SetEnvironmentVariableA("TEMP", savedTemp.c_str());
     }
 
     // Shows the inventory and forgets the calls that showing it made.
@@ -63,18 +50,6 @@ protected:
         return items;
     }
 
-    // One frame of the game's update with the mouse at (x, y), buttons held or not.
-    void Frame(int x, int y, uint32_t buttons) {
-        g_mouseX = static_cast<int16_t>(x);
-        g_mouseY = static_cast<int16_t>(y);
-        g_mouseButtons = buttons;
-        game->OnFrame();
-    }
-    // Press and release at (x, y) in two frames.
-    void Click(int x, int y) {
-        Frame(x, y, 1);
-        Frame(x, y, 0);
-    }
     // A click in the middle of a visible cell.
     void ClickCell(int cell) {
         const CellRect& r = g_inventoryCells[cell];
@@ -93,12 +68,6 @@ protected:
     static std::string Cleared(int32_t channel) {
         return "SetScreenSprite " + std::to_string(channel) + " null 0 0 0 0 -1 25";
     }
-    bool Called(const std::string& line) const {
-        for (const std::string& call : engine.calls)
-            if (call == line)
-                return true;
-        return false;
-    }
 
     // The channel of visible cell c.
     int32_t CellChannel(int cell) const { return inventory->firstLayer + cell; }
@@ -111,20 +80,4 @@ protected:
     // Declares an item's script variable, as a level script would.
     void Declare(const std::string& name) { engine.variables[name] = 0.0f; }
     float Variable(const std::string& name) const { return engine.variables.at(name); }
-
-private:
-    const std::string savedTmp = EnvironmentVariable("TMP");
-    const std::string savedTemp = EnvironmentVariable("TEMP");
-
-    static std::string EnvironmentVariable(const char* name) {
-        char value[MAX_PATH] = "";
-        GetEnvironmentVariableA(name, value, MAX_PATH);
-        return value;
-    }
-
-    void CopyDemoFile(const std::string& relative) {
-        std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
-        WriteFixtureFile("fixture\\" + relative, "");
-        CopyFileA(from.c_str(), ("fixture\\" + relative).c_str(), FALSE);
-    }
 };

@@ -1,6 +1,6 @@
 // A game object on an engine that keeps the last notes page picture it was
-// given, with the page font in the common root and a temporary folder of the
-// test program's own; the notes screen driven with the mouse frame by frame.
+// given, with the page font in the common root; the notes screen driven with
+// the mouse frame by frame.
 #pragma once
 
 #include "GameFixture.h"
@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "RunProgram.h"
 #include "gfx/Font.h"
 #include "gfx/Image.h"
 #include "notes/NotesScreen.h"
@@ -64,15 +63,8 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        const std::string tempFolder = CurrentFolder() + "temp\\";
-        CreateDirectoryA(tempFolder.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", tempFolder.c_str());
-        SetEnvironmentVariableA("TEMP", tempFolder.c_str());
         sheet = root + "data\\Courier8_14.tga";
-        WriteFixtureFile("fixture\\data\\Courier8_14.tga", "");
-        const std::string demoSheet =
-            testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/data/Courier8_14.tga");
-        CopyFileA(demoSheet.c_str(), sheet.c_str(), FALSE);
+        CopyDemoFile("data\\Courier8_14.tga");
 
         game = new Game(&pages, "Msgs.txt");
         g_game = game;
@@ -80,12 +72,6 @@ protected:
         pages.calls.clear();
         notes = GameNotesScreen();
         ASSERT_NE(notes, nullptr);
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        SetEnvironmentVariableA("TMP", savedTmp.c_str());
-        SetEnvironmentVariableA("TEMP", savedTemp.c_str());
     }
 
     // Replaces the message table in force by one row a text.
@@ -115,13 +101,6 @@ protected:
     }
 
     void Open() { game->ShowScreen(kScreenNotes, 1); }
-    // One frame of the game's update with the mouse at (x, y), buttons held or not.
-    void Frame(int x, int y, uint32_t buttons) {
-        g_mouseX = static_cast<int16_t>(x);
-        g_mouseY = static_cast<int16_t>(y);
-        g_mouseButtons = buttons;
-        game->OnFrame();
-    }
     // Press and release at (x, y) in two frames, then the mouse aside.
     void Click(int x, int y) {
         Frame(x, y, 1);
@@ -170,14 +149,4 @@ protected:
     }
 
     std::string sheet;
-
-private:
-    const std::string savedTmp = EnvironmentVariable("TMP");
-    const std::string savedTemp = EnvironmentVariable("TEMP");
-
-    static std::string EnvironmentVariable(const char* name) {
-        char value[MAX_PATH] = "";
-        GetEnvironmentVariableA(name, value, MAX_PATH);
-        return value;
-    }
 };

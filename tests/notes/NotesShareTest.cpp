@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
+
 namespace {
 
 // What stands before the share in a save body: the share is read from the middle of a file.
@@ -82,16 +84,6 @@ int32_t ReadFrom(const std::string& bytes, const std::function<int32_t(FILE*)>& 
     return code;
 }
 
-std::string FileBytes(const std::string& path) {
-    std::string bytes;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    for (int c; (c = fgetc(file)) != EOF;)
-        bytes += static_cast<char>(c);
-    fclose(file);
-    return bytes;
-}
 
 class NotesShare : public NotesFixture {
 protected:
@@ -108,7 +100,7 @@ TEST_F(NotesShare, TheShareIsTheCountThenEachTimeAndRowAndReadsBackWhole) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(notes->SaveNotes(file), kNotesOk);
     fclose(file);
-    const std::string saved = FileBytes(kShareFile);
+    const std::string saved = testfiles::ReadWholeFile(kShareFile);
     EXPECT_EQ(saved, Share(3, kThreeNotes));
     // The first note, field by field: count, year, month, day of week, day, hour, minute, second, ms, row.
     EXPECT_EQ(saved.substr(0, 24),
@@ -132,7 +124,7 @@ TEST_F(NotesShare, TheShareIsTheCountThenEachTimeAndRowAndReadsBackWhole) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(notes->SaveNotes(file), kNotesOk);
     fclose(file);
-    EXPECT_EQ(FileBytes(kShareFile), U32(0));
+    EXPECT_EQ(testfiles::ReadWholeFile(kShareFile), U32(0));
     notes->notes = kHeldNotes;
     EXPECT_EQ(notes->SaveNotes(nullptr), kNotesOk);
     EXPECT_EQ(notes->LoadNotes(nullptr), kNotesOk);

@@ -32,14 +32,6 @@ protected:
         SetUp();
     }
 
-    static std::vector<std::string> Words(const std::string& text) {
-        std::istringstream in(text);
-        std::vector<std::string> words;
-        for (std::string word; in >> word;)
-            words.push_back(word);
-        return words;
-    }
-
     // Declares script variables from "NAME=value ...".
     void Declare(const std::string& variables) {
         for (const std::string& word : Words(variables)) {

@@ -3,7 +3,7 @@
 // which Load and Check refuse alike, leaving the running puzzles as they were.
 #include "PuzzleFixture.h"
 
-#include "../inventory_save/SaveFixture.h"
+#include "ShareBytes.h"
 
 namespace {
 
@@ -70,20 +70,12 @@ protected:
             .data;
     }
 
-    std::string Save() {
-        ShareFile file;
-        EXPECT_EQ(0, SavePuzzles(file.stream));
-        return file.Contents();
-    }
+    std::string Save() { return WrittenShare(SavePuzzles); }
 
     // Runs reader (LoadPuzzles or CheckPuzzles) on a file holding bytes; its result, and in *read
     // how far it read.
     static int32_t Read(int32_t (*reader)(FILE*), const std::string& bytes, long* read = nullptr) {
-        ShareFile file(bytes);
-        const int32_t code = reader(file.stream);
-        if (read)
-            *read = ftell(file.stream);
-        return code;
+        return ReadShare(reader, bytes, read);
     }
 };
 

@@ -8,7 +8,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "RunProgram.h"
 #include "core/GameClock.h"
 #include "inventory/InventoryScreen.h"
 #include "timers/GaugeState.h"
@@ -67,12 +66,5 @@ protected:
     // Times the notepad text slot (slot 0) has been shown.
     size_t NotepadShows() const {
         return Calls("SetScreenSprite " + std::to_string(game->textChannel) + " FrameNotes").size();
-    }
-
-private:
-    void CopyDemoFile(const std::string& relative) {
-        const std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
-        WriteFixtureFile("fixture\\" + relative, "");
-        CopyFileA(from.c_str(), ("fixture\\" + relative).c_str(), FALSE);
     }
 };

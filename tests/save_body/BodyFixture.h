@@ -226,13 +226,7 @@ protected:
 
     // The body the game writes now, into a file of its own; the write's result goes to *code.
     std::string WrittenBody(int32_t* code = nullptr) {
-        ShareFile file;
-        const int32_t result = game->WriteSaveBody(file.stream);
-        if (code)
-            *code = result;
-        else
-            EXPECT_EQ(0, result);
-        return file.Contents();
+        return WrittenShare([this](FILE* file) { return game->WriteSaveBody(file); }, code);
     }
 
     // A save of the third level made through the save menu, as the player makes one.
@@ -244,18 +238,9 @@ protected:
 
     // ReadSaveBody on a file holding bytes; its result.
     int32_t ReadBody(const std::string& bytes) {
-        ShareFile file(bytes);
-        return game->ReadSaveBody(file.stream);
+        return ReadShare([this](FILE* file) { return game->ReadSaveBody(file); }, bytes);
     }
 
-    // The types of the queued actions, in order.
-    std::vector<int32_t> QueuedActions() const {
-        std::vector<int32_t> types;
-        for (const ActionQueue& queue : game->actionQueues)
-            for (const Action& action : queue)
-                types.push_back(action.type);
-        return types;
-    }
 
     // Everything a load reads or changes, as text.
     std::string State() const {

@@ -39,9 +39,9 @@ protected:
         HeaderFields earlier;
         earlier.year = 2020;
         const std::string header = HeaderBytes(earlier);
-        previousSave = header + ReadWholeFile(SavePath(0)).substr(header.size());
+        previousSave = header + testfiles::ReadWholeFile(SavePath(0)).substr(header.size());
         WriteWholeFile(SavePath(0), previousSave);
-        previousThumbnail = ReadWholeFile(ThumbnailPath(0));
+        previousThumbnail = testfiles::ReadWholeFile(ThumbnailPath(0));
         Save().ScanSlots();
         previousRecord = Save().infos[0];
         ASSERT_EQ(previousRecord.year, 2020);
@@ -57,8 +57,8 @@ protected:
         ASSERT_EQ(errorBoxes.size(), 1u);
         EXPECT_EQ(errorBoxes[0].first, "'" + call + "' failed");
         errorBoxes.clear();
-        EXPECT_TRUE(ReadWholeFile(SavePath(0)) == previousSave) << "the save changed";
-        EXPECT_TRUE(ReadWholeFile(ThumbnailPath(0)) == previousThumbnail) << "the thumbnail changed";
+        EXPECT_TRUE(testfiles::ReadWholeFile(SavePath(0)) == previousSave) << "the save changed";
+        EXPECT_TRUE(testfiles::ReadWholeFile(ThumbnailPath(0)) == previousThumbnail) << "the thumbnail changed";
         EXPECT_EQ(SaveFolderFiles(), (std::vector<std::string>{"Slot0.sav", "Slot0.tga"}));
         ASSERT_EQ(Save().infos.size(), 1u);
         EXPECT_EQ(Describe(Save().infos[0]), Describe(previousRecord));
@@ -153,8 +153,8 @@ TEST_F(SafeSaveTest, ATemporaryThatCannotBeWrittenLeavesThePreviousSave) {
 TEST_F(SafeSaveTest, ASaveThatSucceedsReplacesBothFilesAndLeavesNoTemporary) {
     SaveOverSlot0();
     EXPECT_TRUE(errorBoxes.empty());
-    EXPECT_TRUE(ReadWholeFile(ThumbnailPath(0)) != previousThumbnail) << "the thumbnail stayed";
-    EXPECT_EQ(ReadWholeFile(SavePath(0)).substr(0, 12), previousSave.substr(0, 12));
+    EXPECT_TRUE(testfiles::ReadWholeFile(ThumbnailPath(0)) != previousThumbnail) << "the thumbnail stayed";
+    EXPECT_EQ(testfiles::ReadWholeFile(SavePath(0)).substr(0, 12), previousSave.substr(0, 12));
     EXPECT_EQ(SaveFolderFiles(), (std::vector<std::string>{"Slot0.sav", "Slot0.tga"}));
 }
 

@@ -39,7 +39,7 @@ TEST_F(SaveHeaderTest, TheHeaderIsWrittenByteForByte) {
     const std::string expected = std::string("QV02\0\0\0\0\x00\x00\xC0\x3F", 12) +
                                  std::string("\x05\0\0\0User1\x05\0\0\0Slot3", 18) +
                                  std::string("\x03\0\0\0\x05\0\0\0\xEA\x07\0\0\x09\0\0\0\x07\0\0\0", 20);
-    EXPECT_EQ(ReadWholeFile(kPath), expected);
+    EXPECT_EQ(testfiles::ReadWholeFile(kPath), expected);
     remove(kPath);
 }
 

@@ -58,17 +58,6 @@ inline std::string HeaderBytes(const HeaderFields& fields) {
     return bytes;
 }
 
-inline std::string ReadWholeFile(const std::string& path) {
-    std::string bytes;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return bytes;
-    for (int c; (c = fgetc(file)) != EOF;)
-        bytes += static_cast<char>(c);
-    fclose(file);
-    return bytes;
-}
-
 inline void WriteWholeFile(const std::string& path, const std::string& bytes) {
     FILE* file = fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr) << path;

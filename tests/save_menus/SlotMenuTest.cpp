@@ -17,9 +17,6 @@ std::string Cleared(int channel) {
 
 class SlotMenuTest : public SlotMenuFixture {
 protected:
-    bool Called(const std::string& line) const {
-        return std::find(engine.calls.begin(), engine.calls.end(), line) != engine.calls.end();
-    }
 };
 
 TEST_F(SlotMenuTest, EachSlotShowsItsBoxAndThumbnailAtItsCentreWhileTheMenuShows) {
@@ -101,16 +98,16 @@ TEST_F(SlotMenuTest, TheSaveMenuSavesIntoAnEmptySlotAtOnceAndAsksBeforeSavingOve
     EXPECT_TRUE(Called(Shown(menu.slots[3].channel + 1, "Slot3", kSlotCentres[3])));
 
     // A filled slot: popup 2 asks, and the file stays as it was until OK.
-    const std::string before = ReadWholeFile(SavePath(1));
+    const std::string before = testfiles::ReadWholeFile(SavePath(1));
     Click(kSlotCentres[1]);
     EXPECT_EQ(g_currentPopup, kPopupSave);
     EXPECT_EQ(menu.pendingSlot, &menu.slots[1]);
-    EXPECT_TRUE(ReadWholeFile(SavePath(1)) == before);
+    EXPECT_TRUE(testfiles::ReadWholeFile(SavePath(1)) == before);
     Click(kPopupOk);
     EXPECT_EQ(g_currentPopup, -1);
     EXPECT_EQ(menu.pendingSlot, nullptr);
     EXPECT_STREQ(menu.infos[0].description, "User0");
-    EXPECT_TRUE(ReadWholeFile(SavePath(1)) != before);
+    EXPECT_TRUE(testfiles::ReadWholeFile(SavePath(1)) != before);
     EXPECT_EQ(menu.infos.size(), 2u);
     EXPECT_TRUE(errorBoxes.empty());
     EXPECT_EQ(SaveFolderFiles(),

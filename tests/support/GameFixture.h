@@ -6,13 +6,18 @@
 #include <windows.h>
 
 #include <stdio.h>
+#include <stdlib.h>
+
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "script/Commands.h"
 #include "core/CursorState.h"
 #include "config/DataPaths.h"
 #include "core/EngineGlobal.h"
 #include "FakeEngine.h"
+#include "RunProgram.h"
 #include "core/Game.h"
 #include "save/GameContext.h"
 #include "core/GameWndProc.h"
@@ -34,6 +39,15 @@ inline std::string WriteFixtureFile(const std::string& relative, const std::stri
         fclose(file);
     }
     return relative;
+}
+
+// The words of text, split at white space.
+inline std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
 }
 
 // The current folder as a Windows path with a trailing backslash.
@@ -129,6 +143,43 @@ protected:
         g_game = nullptr;
         g_engine = nullptr;
         SetCurrentDirectoryA(startFolder.c_str());
+    }
+
+    // One frame of the game's update with the mouse at (x, y), buttons held or not.
+    void Frame(int x, int y, uint32_t buttons) {
+        g_mouseX = static_cast<int16_t>(x);
+        g_mouseY = static_cast<int16_t>(y);
+        g_mouseButtons = buttons;
+        game->OnFrame();
+    }
+    // Press and release at (x, y) in two frames.
+    void Click(int x, int y) {
+        Frame(x, y, 1);
+        Frame(x, y, 0);
+    }
+
+    // Copies a file of the built demo data (relative to its root) to the same place in the fixture.
+    void CopyDemoFile(const std::string& relative) {
+        const std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
+        WriteFixtureFile("fixture\\" + relative, "");
+        CopyFileA(from.c_str(), ("fixture\\" + relative).c_str(), FALSE);
+    }
+
+    // True when the engine recorded exactly this call line.
+    bool Called(const std::string& line) const {
+        for (const std::string& call : engine.calls)
+            if (call == line)
+                return true;
+        return false;
+    }
+
+    // The types of the actions waiting in the queues, in order.
+    std::vector<int32_t> QueuedActions() const {
+        std::vector<int32_t> types;
+        for (const ActionQueue& queue : game->actionQueues)
+            for (const Action& action : queue)
+                types.push_back(action.type);
+        return types;
     }
 
     // The words of the calls that begin with prefix.

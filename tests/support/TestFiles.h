@@ -1,11 +1,25 @@
-// Test helper: file-tree operations that several test areas share.
+// Test helper: file and file-tree operations that several test areas share.
 #pragma once
 
 #include <windows.h>
 
+#include <stdio.h>
+
 #include <string>
 
 namespace testfiles {
+
+// Every byte of a file; empty when it cannot be opened.
+inline std::string ReadWholeFile(const std::string& path) {
+    std::string bytes;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return bytes;
+    for (int c; (c = fgetc(file)) != EOF;)
+        bytes += static_cast<char>(c);
+    fclose(file);
+    return bytes;
+}
 
 // Deletes a folder and everything in it, read-only files too.
 inline void RemoveTree(const std::string& folder) {

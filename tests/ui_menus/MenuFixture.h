@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "RunProgram.h"
 #include "gfx/Image.h"
 #include "ui/ConfirmPopup.h"
 #include "ui/OptionsMenu.h"
@@ -22,23 +21,11 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        // The rendered pictures go to the temporary folder, which every test program of the
-        // prefix shares and whose games delete them: this program reads its own.
-        tempFolder = CurrentFolder() + "temp\\";
-        CreateDirectoryA(tempFolder.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", tempFolder.c_str());
-        SetEnvironmentVariableA("TEMP", tempFolder.c_str());
         CopyDemoFile("data\\Courier8_14.tga");
         CopyDemoFile("data\\AnimFrame\\Frame0010TranspSmall.tga");
         // Each test that wants the popup picture writes it.
         DeleteFileA((root + "data\\window1.tga").c_str());
         WriteFixtureFile("fixture\\data\\EN\\winmsgs.txt", "Quit the game now?\nLoad this game?\nSave over it?\n");
-    }
-
-    void TearDown() override {
-        GameFixture::TearDown();
-        SetEnvironmentVariableA("TMP", savedTmp.c_str());
-        SetEnvironmentVariableA("TEMP", savedTemp.c_str());
     }
 
     // Writes the popup picture "window1" into the common data folder.
@@ -60,21 +47,10 @@ protected:
         game = new Game(&engine, "Msgs.txt");
         g_game = game;
         engine.SetCommandTable(g_gameCommands);
-        ASSERT_STREQ(g_tempFolder, tempFolder.c_str());
+        // The rendered pictures go to the test program's own temporary folder.
+        ASSERT_STREQ(g_tempFolder, (startFolder + "tmp\\").c_str());
     }
 
-    // One frame of the game's update with the mouse at (x, y), buttons held or not.
-    void Frame(int x, int y, uint32_t buttons) {
-        g_mouseX = static_cast<int16_t>(x);
-        g_mouseY = static_cast<int16_t>(y);
-        g_mouseButtons = buttons;
-        game->OnFrame();
-    }
-    // Press and release at (x, y) in two frames.
-    void Click(int x, int y) {
-        Frame(x, y, 1);
-        Frame(x, y, 0);
-    }
 
     OptionsMenu& Options() const { return *static_cast<OptionsMenu*>(game->screens[kScreenOptionsMenu]); }
     ConfirmPopup& Popup(int index) const { return *static_cast<ConfirmPopup*>(game->popups[index]); }
@@ -87,12 +63,6 @@ protected:
     static std::string Cleared(int channel) {
         return "SetScreenSprite " + std::to_string(channel) + " null 0 0 0 0 -1 25";
     }
-    bool Called(const std::string& line) const {
-        for (const std::string& call : engine.calls)
-            if (call == line)
-                return true;
-        return false;
-    }
 
     // The sprite image registered under name, or null.
     static const SpriteImageEntry* SpriteImage(const std::string& name) {
@@ -100,21 +70,5 @@ protected:
             if (_stricmp(entry.name, name.c_str()) == 0)
                 return &entry;
         return nullptr;
-    }
-
-private:
-    static std::string Variable(const char* name) {
-        char value[MAX_PATH] = "";
-        GetEnvironmentVariableA(name, value, MAX_PATH);
-        return value;
-    }
-    const std::string savedTmp = Variable("TMP");
-    const std::string savedTemp = Variable("TEMP");
-    std::string tempFolder;
-
-    void CopyDemoFile(const std::string& relative) {
-        std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
-        WriteFixtureFile("fixture\\" + relative, "");
-        CopyFileA(from.c_str(), ("fixture\\" + relative).c_str(), FALSE);
     }
 };

@@ -47,15 +47,6 @@ protected:
         Frame(x, y, 1);
         Frame(x, y, 0);
     }
-
-    // The types of the actions waiting in the queues, in order.
-    std::vector<int32_t> QueuedActions() const {
-        std::vector<int32_t> types;
-        for (const ActionQueue& queue : game->actionQueues)
-            for (const Action& action : queue)
-                types.push_back(action.type);
-        return types;
-    }
 };
 
 // The label, tooltip and body channels of a control start at first.
