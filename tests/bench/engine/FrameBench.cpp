@@ -14,6 +14,7 @@
 #include "FrameReference.h"
 #include "PanoramaView.h"
 #include "Picture.h"
+#include "TestFiles.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -231,6 +232,7 @@ int main(int argc, char** argv) {
     }
     engine->Shutdown();
     DestroyEngine(engine);
+    testfiles::RemoveTree(folder);
 
     const char* parts[kParts] = {"frame", "projection", "blending"};
     for (int part = 0; part < kParts; ++part) {

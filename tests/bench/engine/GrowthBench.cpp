@@ -16,6 +16,7 @@
 #include "PanoramaView.h"
 #include "Picture.h"
 #include "Script.h"
+#include "TestFiles.h"
 #include "ZoneLookup.h"
 
 #include <stdio.h>
@@ -256,6 +257,7 @@ int main(int argc, char** argv) {
     }
     engine->Shutdown();
     DestroyEngine(engine);
+    testfiles::RemoveTree(base);
 
     bench::Report("growth_parse", bench::Median(large.parse) / kScale, bench::Median(small.parse));
     bench::Report("growth_zone_lookup", bench::Median(large.lookup), bench::Median(small.lookup));
