@@ -25,5 +25,14 @@ private:
     Picture m_frame;
 };
 
-// src over dst by src's alpha; the result is opaque.
+// src over dst by src's alpha; the result is opaque. Each channel is
+// (src * alpha + dst * (255 - alpha)) / 255, rounded down.
 uint32_t BlendPixel(uint32_t src, uint32_t dst);
+
+// The machine code that blends rows: for any x86-64 processor, or for those with AVX2.
+enum class BlendCode { Plain, Avx2 };
+// The code that Blend uses on this processor (Avx2 when it has AVX2).
+BlendCode BlendCodeInUse();
+// Blends count pixels of src over dst, each as BlendPixel does, with code; Avx2
+// only where BlendCodeInUse() gives it.
+void BlendRow(uint32_t* dst, const uint32_t* src, int count, BlendCode code);

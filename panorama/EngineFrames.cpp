@@ -172,13 +172,15 @@ void PanoramaEngine::DrawPlacement(const Placement& placement, float x, float y,
 
 void PanoramaEngine::DrawFrame() {
     const uint32_t now = Now();
-    m_canvas.Clear(0);
-    if (m_run && m_run->warp >= 0) {
-        const Picture* picture = WarpPicture(m_run->warp);
-        if (picture && m_run->script.warps[m_run->warp].flat)
+    const Picture* picture = m_run && m_run->warp >= 0 ? WarpPicture(m_run->warp) : nullptr;
+    if (picture && !m_run->script.warps[m_run->warp].flat) {
+        m_view.Render(m_canvas, *picture, m_filterMode); // paints every pixel
+    } else {
+        m_canvas.Clear(0);
+        if (picture)
             m_canvas.Blend(*picture, 0, 0);
-        else if (picture)
-            m_view.Render(m_canvas, *picture, m_filterMode);
+    }
+    if (m_run && m_run->warp >= 0) {
         const std::map<int, Placement>& channels = m_run->warpSprites[m_run->warp];
         for (auto it = channels.rbegin(); it != channels.rend(); ++it) {
             float x = 0, y = 0;

@@ -5,29 +5,10 @@
 #include "FatalBox.h"
 #include "FileBytes.h"
 #include "ScriptWords.h"
+#include "ZoneLookup.h"
 
 #include <stdlib.h>
 #include <string.h>
-
-#include <algorithm>
-
-namespace {
-
-// Whether yaw lies in the turn from yaw1 to yaw2 (degrees, rising, wrapping at 360).
-bool InYawSpan(float yaw, float yaw1, float yaw2) {
-    float span = yaw2 - yaw1;
-    while (span < 0)
-        span += 360.0f;
-    if (span >= 360.0f)
-        return true;
-    return WrapDegrees(yaw - yaw1) <= span;
-}
-
-bool Between(float v, float a, float b) {
-    return v >= std::min(a, b) && v <= std::max(a, b);
-}
-
-} // namespace
 
 int PanoramaEngine::StartRun(const char* folder, const char* script) {
     if (m_run) {
@@ -190,19 +171,7 @@ bool PanoramaEngine::RunZone(int number) {
 }
 
 const Zone* PanoramaEngine::ZoneAt(int x, int y) const {
-    if (!m_run || m_run->warp < 0)
-        return nullptr;
-    const bool flat = m_run->script.warps[m_run->warp].flat;
-    float a = static_cast<float>(x), b = static_cast<float>(y);
-    if (!flat)
-        m_view.AnglesAt(x, y, &a, &b);
-    for (const Zone& zone : m_run->script.zones) {
-        if (!zone.hasArea || zone.warp != m_run->warp || !Between(b, zone.y1, zone.y2))
-            continue;
-        if (flat ? Between(a, zone.x1, zone.x2) : InYawSpan(a, zone.x1, zone.x2))
-            return &zone;
-    }
-    return nullptr;
+    return m_run ? ZoneUnder(m_run->script, m_run->warp, m_view, x, y) : nullptr;
 }
 
 const Picture* PanoramaEngine::WarpPicture(int warp) {

@@ -4,18 +4,20 @@
 
 #include "FileBytes.h"
 
-bool PanoramaEngine::ReadWave(const std::string& file, Wave& wave) {
-    std::vector<uint8_t> bytes;
+std::shared_ptr<const Wave> PanoramaEngine::ReadWave(const std::string& file) {
+    bool missing = false;
     std::string error;
-    if (!ReadFileBytes(file, bytes, error)) {
-        WriteLog("sound " + file + " is missing, skipped: " + error);
-        return false;
-    }
-    if (!ParseWave(bytes, wave, error)) {
-        WriteLog("sound " + file + " cannot be played, skipped: " + error);
-        return false;
-    }
-    return true;
+    std::shared_ptr<const Wave> wave = m_soundFiles.Get(
+        file,
+        [&missing](const std::string& path, Wave& decoded, std::string& why) {
+            std::vector<uint8_t> bytes;
+            missing = !ReadFileBytes(path, bytes, why);
+            return !missing && ParseWave(bytes, decoded, why);
+        },
+        error);
+    if (!wave)
+        WriteLog("sound " + file + (missing ? " is missing" : " cannot be played") + ", skipped: " + error);
+    return wave;
 }
 
 bool PanoramaEngine::StartOn(SoundBoard& board, const char* kind, const std::string& file, const Wave& wave,
@@ -31,8 +33,8 @@ bool PanoramaEngine::StartOn(SoundBoard& board, const char* kind, const std::str
 }
 
 bool PanoramaEngine::StartSound(const std::string& file, float volume, int plays) {
-    Wave wave;
-    return ReadWave(file, wave) && StartOn(m_sounds, "sound", file, wave, volume, plays);
+    std::shared_ptr<const Wave> wave = ReadWave(file);
+    return wave && StartOn(m_sounds, "sound", file, *wave, volume, plays);
 }
 
 bool PanoramaEngine::StopVoice(const std::string& file) {
@@ -45,11 +47,11 @@ bool PanoramaEngine::StopVoice(const std::string& file) {
 
 bool PanoramaEngine::StartMusic(const std::string& file, float volume, int plays) {
     // Read first: a file that cannot play leaves the current music on.
-    Wave wave;
-    if (!ReadWave(file, wave))
+    std::shared_ptr<const Wave> wave = ReadWave(file);
+    if (!wave)
         return false;
     StopMusicVoice();
-    return StartOn(m_music, "music", file, wave, volume, plays);
+    return StartOn(m_music, "music", file, *wave, volume, plays);
 }
 
 void PanoramaEngine::StopMusicVoice() {

@@ -2,12 +2,10 @@
 #include "PanoramaEngine.h"
 
 std::shared_ptr<const Picture> PanoramaEngine::ReadPicture(const std::string& file, const char* what) {
-    auto picture = std::make_shared<Picture>();
     std::string error;
-    if (!LoadTga(file, *picture, error)) {
+    std::shared_ptr<const Picture> picture = m_pictureFiles.Get(file, LoadTga, error);
+    if (!picture)
         WriteLog(std::string(what) + " " + file + " cannot be read: " + error);
-        return nullptr;
-    }
     return picture;
 }
 

@@ -28,6 +28,30 @@ bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::st
     return true;
 }
 
+namespace {
+
+uint64_t Join(DWORD high, DWORD low) {
+    return (uint64_t(high) << 32) | low;
+}
+
+} // namespace
+
+bool ReadFileStamp(const std::string& path, FileStamp& stamp) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    stamp.size = Join(data.nFileSizeHigh, data.nFileSizeLow);
+    stamp.written = Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+    return true;
+}
+
+uint64_t FileTimeNow() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return Join(now.dwHighDateTime, now.dwLowDateTime);
+}
+
 bool ReadFileText(const std::string& path, std::string& text, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!ReadFileBytes(path, bytes, error))

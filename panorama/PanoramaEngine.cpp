@@ -12,7 +12,21 @@ void DestroyEngine(Engine* engine) {
     delete engine;
 }
 
-PanoramaEngine::PanoramaEngine() : m_interpreter(*this) {}
+namespace {
+
+size_t PictureBytes(const Picture& picture) {
+    return picture.pixels.size() * sizeof(uint32_t);
+}
+
+size_t WaveBytes(const Wave& wave) {
+    return wave.samples.size();
+}
+
+} // namespace
+
+PanoramaEngine::PanoramaEngine()
+    : m_pictureFiles(kPictureCacheBytes, PictureBytes), m_soundFiles(kSoundCacheBytes, WaveBytes),
+      m_interpreter(*this) {}
 
 PanoramaEngine::~PanoramaEngine() {
     Shutdown();
@@ -66,6 +80,8 @@ void PanoramaEngine::Shutdown() {
     m_music.StopAll();
     m_window.Destroy();
     ClearDisplay();
+    m_pictureFiles.Clear();
+    m_soundFiles.Clear();
     m_initialised = false;
     if (wasOpen)
         m_trace.CallVoid("Shutdown");

@@ -8,6 +8,7 @@
 #include "CursorSet.h"
 #include "Engine.h"
 #include "EngineOptions.h"
+#include "FileCache.h"
 #include "MainWindow.h"
 #include "PanoramaView.h"
 #include "Placement.h"
@@ -28,6 +29,9 @@ class PanoramaEngine : public Engine {
 public:
     static const int kChannels = 127;    // screen and warp sprite channels 0..126
     static const uint32_t kFrameMs = 40; // 25 frames a second
+    // Decoded pictures and sounds kept for use again, at most so many bytes of each.
+    static const size_t kPictureCacheBytes = 128u << 20;
+    static const size_t kSoundCacheBytes = 64u << 20;
 
     PanoramaEngine();
     ~PanoramaEngine() override;
@@ -159,9 +163,10 @@ private:
     // Traces "block <label>" and runs block, unless the run is ending.
     void StartBlock(const std::string& label, const ScriptBlock& block);
     int StartRun(const char* folder, const char* script);
+    // A picture file, kept for use again; one that cannot be read is logged as what and gives null.
     std::shared_ptr<const Picture> ReadPicture(const std::string& file, const char* what);
-    // Reads a WAV file; a missing or unplayable one is logged and skipped.
-    bool ReadWave(const std::string& file, Wave& wave);
+    // A WAV file, kept for use again; a missing or unplayable one is logged and gives null.
+    std::shared_ptr<const Wave> ReadWave(const std::string& file);
     // Plays a wave read from file on board; traces "<kind> play".
     bool StartOn(SoundBoard& board, const char* kind, const std::string& file, const Wave& wave, float volume,
                  int plays);
@@ -205,6 +210,8 @@ private:
     Placement m_cursorSprite;
     SoundBoard m_sounds;
     SoundBoard m_music;
+    FileCache<Picture> m_pictureFiles;
+    FileCache<Wave> m_soundFiles;
     bool m_silenceLogged = false;  // the missing wave output was reported
 
     std::unique_ptr<ScriptRun> m_run;

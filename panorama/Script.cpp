@@ -152,10 +152,8 @@ private:
         v.name = parts[0];
         if (parts.size() >= 2 && !ParseNumber(parts[1], &v.value))
             return Fail(error, "the value of " + v.name + " is no number");
-        for (const ScriptVariable& other : m_script.variables)
-            if (other.name == v.name)
-                return Fail(error, "variable " + v.name + " declared twice");
-        m_script.variables.push_back(v);
+        if (!m_script.AddVariable(v))
+            return Fail(error, "variable " + v.name + " declared twice");
         m_zoneOpen = false;
         return true;
     }
@@ -165,13 +163,12 @@ private:
             return Fail(error, "[WARP] needs: name picture [FLAT]");
         if (words.size() == 4 && UpperCase(words[3]) != "FLAT")
             return Fail(error, "unknown warp kind " + words[3]);
-        if (m_script.FindWarp(words[1]) >= 0)
-            return Fail(error, "warp " + words[1] + " declared twice");
         Warp warp;
         warp.name = words[1];
         warp.picture = words[2];
         warp.flat = words.size() == 4;
-        m_script.warps.push_back(warp);
+        if (!m_script.AddWarp(warp))
+            return Fail(error, "warp " + words[1] + " declared twice");
         m_entryDone.push_back(false);
         m_zoneOpen = false;
         return true;
@@ -194,7 +191,7 @@ private:
                 return Fail(error, "zone corners must be numbers");
             zone.hasArea = true;
         }
-        m_script.zones.push_back(zone);
+        m_script.AddZone(zone);
         m_zoneOpen = true;
         return true;
     }
@@ -209,18 +206,44 @@ private:
 
 } // namespace
 
+bool Script::AddVariable(const ScriptVariable& variable) {
+    if (!m_variableNames.insert(variable.name).second)
+        return false;
+    variables.push_back(variable);
+    return true;
+}
+
+bool Script::AddWarp(const Warp& warp) {
+    if (!m_warpIndex.emplace(warp.name, static_cast<int>(warps.size())).second)
+        return false;
+    warps.push_back(warp);
+    m_areaZones.emplace_back();
+    return true;
+}
+
+bool Script::AddZone(const Zone& zone) {
+    const int index = static_cast<int>(zones.size());
+    if (!m_zoneIndex.emplace(zone.number, index).second)
+        return false;
+    zones.push_back(zone);
+    if (zone.hasArea && zone.warp >= 0 && zone.warp < static_cast<int>(m_areaZones.size()))
+        m_areaZones[zone.warp].push_back(index);
+    return true;
+}
+
 int Script::FindWarp(const std::string& name) const {
-    for (size_t i = 0; i < warps.size(); ++i)
-        if (warps[i].name == name)
-            return static_cast<int>(i);
-    return -1;
+    auto it = m_warpIndex.find(name);
+    return it == m_warpIndex.end() ? -1 : it->second;
 }
 
 const Zone* Script::FindZone(int number) const {
-    for (const Zone& zone : zones)
-        if (zone.number == number)
-            return &zone;
-    return nullptr;
+    auto it = m_zoneIndex.find(number);
+    return it == m_zoneIndex.end() ? nullptr : &zones[it->second];
+}
+
+const std::vector<int>& Script::AreaZones(int warp) const {
+    static const std::vector<int> kNone;
+    return warp >= 0 && warp < static_cast<int>(m_areaZones.size()) ? m_areaZones[warp] : kNone;
 }
 
 bool ParseScript(const std::string& text, Script& script, std::string& error) {

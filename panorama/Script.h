@@ -3,9 +3,11 @@
 // the animation blocks.
 #pragma once
 
-#include <stddef.h>
 #include <map>
+#include <stddef.h>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct ScriptLine {
@@ -38,6 +40,8 @@ struct Warp {
     ScriptBlock entry;
 };
 
+// The lists are filled through the Add operations, which keep the lookups
+// by name and number; everyone else only reads them.
 struct Script {
     std::vector<ScriptVariable> variables;
     std::vector<Warp> warps;
@@ -45,10 +49,24 @@ struct Script {
     ScriptBlock init;
     std::map<std::string, ScriptBlock> anims;
 
+    // Appends the variable; false when one of that name exists.
+    bool AddVariable(const ScriptVariable& variable);
+    // Appends the warp; false when one of that name exists.
+    bool AddWarp(const Warp& warp);
+    // Appends the zone (its warp set); false when one of that number exists.
+    bool AddZone(const Zone& zone);
     // Index of the warp of that exact name, or -1.
     int FindWarp(const std::string& name) const;
     // The zone of that number, or null.
     const Zone* FindZone(int number) const;
+    // Indexes into zones of the zones with an area of warp, in declaration order.
+    const std::vector<int>& AreaZones(int warp) const;
+
+private:
+    std::unordered_set<std::string> m_variableNames;
+    std::unordered_map<std::string, int> m_warpIndex;
+    std::unordered_map<int, int> m_zoneIndex;
+    std::vector<std::vector<int>> m_areaZones; // per warp
 };
 
 // Reads script text. On an error returns false with "line N: reason" in error.

@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "Picture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,25 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Sets a file's times seconds back, as for data that has lain on a disc: the
+// engine keeps decoded copies only of files written a while before it reads them.
+inline bool AgeFile(const std::string& path, int seconds = 3600) {
+    HANDLE file =
+        CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER t;
+    t.LowPart = now.dwLowDateTime;
+    t.HighPart = now.dwHighDateTime;
+    t.QuadPart -= uint64_t(seconds) * 10000000u;
+    const FILETIME then = {t.LowPart, t.HighPart};
+    const bool ok = SetFileTime(file, nullptr, nullptr, &then) != 0;
+    CloseHandle(file);
+    return ok;
+}
 
 // The hooks of the running test; reset by every fixture.
 inline std::function<void(Engine*)>& FrameHook() {
@@ -41,6 +61,7 @@ protected:
         for (char& c : folder)
             if (c == '/')
                 c = '_';
+        testfiles::RemoveTree(folder); // what an earlier run left
         CreateDirectoryA(folder.c_str(), nullptr);
         SetCurrentDirectoryA(folder.c_str());
         const char* names[] = {"PANORAMA_INPUT", "PANORAMA_MAX_FRAMES", "PANORAMA_WINDOWED"};

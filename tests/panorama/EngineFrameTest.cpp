@@ -360,3 +360,61 @@ TEST_F(EngineFrame, TheViewIsInRadiansWithinAClipInDegrees) {
         EXPECT_NEAR(fov, c.keptFov * kRadian, 1e-5) << c.fov;
     }
 }
+
+TEST_F(EngineFrame, OnlyTheCurrentWarpsZonesAnswerTheCursorAndClicks) {
+    WritePicture("away.tga", 1, 1, kRed);
+    WritePicture("over.tga", 1, 1, kGreen);
+    // (100, 100) lies in zones of both warps, (300, 300) only in the first warp's.
+    Input("at 1 move 100 100\nat 1 snapshot both.tga\nat 2 down\nat 2 up\n"
+          "at 3 move 300 300\nat 3 snapshot first.tga\nat 4 down\nat 4 up\n");
+    Start();
+    FrameHook() = [&](Engine* e) {
+        if (++m_frames == 5) {
+            EXPECT_EQ(e->FireEvent(1, 2), 0); // by number, whatever the warp
+        }
+        if (m_frames == 6)
+            e->EndScript();
+    };
+    Run("[VAR] one 0\n[VAR] two 0\n"
+        "[WARP] first none.tga FLAT\n"
+        "[ZONE] 1 0 0 400 400\n[CLIC]\nADD one 1\n[END]\n"
+        "[WARP] second none.tga FLAT\n"
+        "[ENTRY]\nCURSOR_LOAD 0 away.tga\nCURSOR_LOAD 1 over.tga\nCURSOR_SELECT 1 1\n[END]\n"
+        "[ZONE] 2 0 0 200 200\n[CLIC]\nADD two 1\n[END]\n"
+        "[INIT]\nGOTO_WARP second\n[END]\n");
+    EXPECT_EQ(Trace("var "), (std::vector<std::string>{"var two = 1", "var one = 1"}));
+    EXPECT_EQ(Snapshot("both.tga").At(100, 100), kGreen);
+    EXPECT_EQ(Snapshot("first.tga").At(300, 300), kRed);
+}
+
+TEST_F(EngineFrame, WarpsSharingAPictureShowItAndARewrittenOneShowsInTheNextRun) {
+    WritePicture("room.tga", kFrameWidth, kFrameHeight, kRed);
+    WritePicture("dot.tga", 4, 4, kYellow);
+    // Old files, so that the engine keeps what it decoded of them.
+    ASSERT_TRUE(AgeFile(folder + "\\room.tga"));
+    ASSERT_TRUE(AgeFile(folder + "\\dot.tga"));
+    Input("at 1 snapshot a.tga\nat 2 snapshot b.tga\nat 3 snapshot again.tga\n");
+    Start();
+    FrameHook() = [&](Engine* e) {
+        if (++m_frames == 1)
+            e->GotoWarp("b");
+        else
+            e->EndScript();
+    };
+    const char* script =
+        "[WARP] a room.tga FLAT\n[ENTRY]\nSPRITE_LOAD dot dot.tga\nSPRITE_SCREEN 0 dot 320 240\n[END]\n"
+        "[WARP] b room.tga FLAT\n";
+    Run(script);
+    EXPECT_EQ(Snapshot("a.tga").At(10, 10), kRed);
+    EXPECT_EQ(Snapshot("b.tga").At(10, 10), kRed);
+    EXPECT_EQ(Snapshot("b.tga").At(320, 240), kYellow);
+    // Changed between the runs: same size, another write time.
+    WritePicture("room.tga", kFrameWidth, kFrameHeight, kGreen);
+    WritePicture("dot.tga", 4, 4, kMagenta);
+    ASSERT_TRUE(AgeFile(folder + "\\room.tga", 1800));
+    ASSERT_TRUE(AgeFile(folder + "\\dot.tga", 1800));
+    m_frames = 1;
+    Run(script);
+    EXPECT_EQ(Snapshot("again.tga").At(10, 10), kGreen);
+    EXPECT_EQ(Snapshot("again.tga").At(320, 240), kMagenta);
+}

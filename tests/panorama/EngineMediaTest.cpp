@@ -35,6 +35,34 @@ TEST_F(EngineFixture, SoundsAreTrackedPerFile) {
     EXPECT_EQ(Trace("sound stop \"" + a).size(), 2u);
 }
 
+TEST_F(EngineFixture, AMissingSoundOrPictureIsReportedAtEveryUseUntilItIsThere) {
+    Start();
+    const std::string wav = folder + "\\late.wav", tga = folder + "\\late.tga";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(engine->PlaySoundFile(wav.c_str(), 1, 1, false, 0, 0));
+        EXPECT_FALSE(engine->LoadSprite("late", tga.c_str(), -1, -1, -1));
+    }
+    WriteSound("late.wav", 0.1);
+    WritePicture("late.tga", 2, 2, 0xFF00FF00u);
+    ASSERT_TRUE(AgeFile(wav));
+    ASSERT_TRUE(AgeFile(tga));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(engine->PlaySoundFile(wav.c_str(), 1, 1, false, 0, 0));
+        EXPECT_TRUE(engine->LoadSprite("late", tga.c_str(), -1, -1, -1));
+    }
+    // Spoilt after it played: read again, and refused.
+    Write("late.wav", "RIFF....WAVE");
+    EXPECT_FALSE(engine->PlaySoundFile(wav.c_str(), 1, 1, false, 0, 0));
+    std::vector<std::string> reports;
+    for (const std::string& line : LogLines())
+        if (line.find("late.") != std::string::npos)
+            reports.push_back(line.substr(0, line.find(": ")));
+    const std::string missing = "sound " + wav + " is missing, skipped";
+    const std::string unreadable = "sprite picture " + tga + " cannot be read";
+    EXPECT_EQ(reports, (std::vector<std::string>{missing, unreadable, missing, unreadable,
+                                                 "sound " + wav + " cannot be played, skipped"}));
+}
+
 TEST_F(EngineFixture, MusicOutlivesStopAllSoundsAndAFileThatCannotPlay) {
     WriteSound("a.wav", 0.5);
     WriteSound("b.wav", 0.5);

@@ -77,6 +77,41 @@ TEST(ParseScript, ReadsDeclarationsAndBlocks) {
     EXPECT_EQ(s.anims.count("blink"), 1u);
 }
 
+TEST(ParseScript, FindsEveryWarpAndZoneOfALargeScriptAndEachWarpsOwnZones) {
+    const int warps = 300;
+    std::string text = "[ZONE] 1\n"; // before any warp: no warp's
+    for (int w = 0; w < warps; ++w) {
+        const std::string n = std::to_string(w);
+        text += "[VAR] v" + n + " = " + n + "\n[WARP] w" + n + " p.tga\n";
+        for (int z = 0; z < 3; ++z)
+            text += "[ZONE] " + std::to_string(w * 10 + 10 + z) + " 0 0 10 10\n[CLIC]\n[END]\n";
+        text += "[ZONE] " + std::to_string(w * 10 + 19) + "\n";
+    }
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript(text, s, error)) << error;
+    ASSERT_EQ(s.variables.size(), size_t(warps));
+    for (int w = 0; w < warps; ++w) {
+        EXPECT_EQ(s.FindWarp("w" + std::to_string(w)), w);
+        std::vector<int> numbers;
+        for (int index : s.AreaZones(w)) {
+            EXPECT_EQ(s.zones[index].warp, w);
+            numbers.push_back(s.zones[index].number);
+        }
+        EXPECT_EQ(numbers, (std::vector<int>{w * 10 + 10, w * 10 + 11, w * 10 + 12})) << "warp " << w;
+        const Zone* bare = s.FindZone(w * 10 + 19);
+        ASSERT_NE(bare, nullptr);
+        EXPECT_EQ(bare->number, w * 10 + 19);
+        EXPECT_FALSE(bare->hasArea);
+    }
+    ASSERT_NE(s.FindZone(1), nullptr);
+    EXPECT_EQ(s.FindZone(1)->warp, -1);
+    EXPECT_EQ(s.FindZone(2), nullptr);
+    EXPECT_EQ(s.FindWarp("w300"), -1);
+    EXPECT_TRUE(s.AreaZones(-1).empty());
+    EXPECT_TRUE(s.AreaZones(warps).empty());
+}
+
 struct BadScript {
     const char* name;
     const char* text;
