@@ -11,6 +11,12 @@ volatile int g_copyPaused = 0;
 HANDLE g_copyGate = nullptr;
 HANDLE g_copyHeld = nullptr;
 
+namespace {
+// Raised while PauseCopyThread has the gate closed: the worker asks the
+// system about the gate only then, not at every safe point.
+volatile LONG g_gateClosed = 0;
+} // namespace
+
 std::string CopyHeldEventName(DWORD processId) {
     return "QVSetupCopyHeld." + std::to_string(processId);
 }
@@ -40,8 +46,16 @@ bool StartCopyThread(int silent) {
 int PauseCopyThread(int silent, int suspend) {
     if (!g_copyThread)
         return -3;
-    if (suspend ? ResetEvent(g_copyGate) : SetEvent(g_copyGate))
+    if (suspend) {
+        // Raised first: a worker that still sees it lowered has not reached the closed gate.
+        LONG wasClosed = InterlockedExchange(&g_gateClosed, 1);
+        if (ResetEvent(g_copyGate))
+            return 0;
+        InterlockedExchange(&g_gateClosed, wasClosed);
+    } else if (SetEvent(g_copyGate)) {
+        InterlockedExchange(&g_gateClosed, 0);
         return 0;
+    }
     DWORD code = GetLastError();
     if (!silent)
         ShowSetupError(suspend ? "'ResetEvent' failed" : "'SetEvent' failed", code);
@@ -49,7 +63,7 @@ int PauseCopyThread(int silent, int suspend) {
 }
 
 void WaitWhileHeld() {
-    if (!g_copyGate || WaitForSingleObject(g_copyGate, 0) != WAIT_TIMEOUT)
+    if (!g_gateClosed || !g_copyGate || WaitForSingleObject(g_copyGate, 0) != WAIT_TIMEOUT)
         return;
     if (g_copyHeld)
         SetEvent(g_copyHeld);

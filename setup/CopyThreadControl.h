@@ -26,6 +26,7 @@ bool StartCopyThread(int silent);
 // Holds (suspend nonzero) or releases the worker. 0; -3 when no worker was
 // started; -1 / -2 when holding / releasing fails, after a box unless silent.
 // A held worker stops at its next safe point; one in its own box stays there.
+// The gate is closed only through here: the worker looks at it only then.
 int PauseCopyThread(int silent, int suspend);
 
 // Called by the worker at its safe points: waits while the dialog thread

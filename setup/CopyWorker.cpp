@@ -2,6 +2,7 @@
 
 #include "CopyThreadControl.h"
 #include "FileOps.h"
+#include "FolderLevels.h"
 #include "GameIni.h"
 #include "HistoryFile.h"
 #include "MessageBoxes.h"
@@ -26,43 +27,17 @@ void EnableControl(int control, BOOL enable) {
     EnableWindow(GetDlgItem(g_mainDialog, control), enable);
 }
 
-void ShowCopying(const char* name) {
+// frame is the copy frame's window, looked up once for all rows.
+void ShowCopying(HWND frame, const char* name) {
     char text[MAX_PATH];
     snprintf(text, sizeof text, "%s: %s...[OK]", MessageText(kMsgCopying), name);
-    SetStatus(IDC_COPY_FRAME, text);
+    SetWindowTextA(frame, text);
 }
 
 // Row 22 filled with the failed call, as the final status.
 void SetFailedStatus(const char* call, char (&text)[MAX_PATH]) {
     snprintf(text, sizeof text, MessageText(kMsgFailed), call);
     SetStatus(IDC_FINAL_STATUS, text);
-}
-
-enum LevelFailure { kStopAtFailure, kReportAndGoOn };
-
-// Creates every level of folder after its first backslash. Created levels go
-// to createdFolders; an existing level clears *allNew. Returns 0, or the code
-// of the failure that stopped it (kStopAtFailure).
-DWORD CreateFolderLevels(const std::string& folder, uint8_t* allNew, LevelFailure onFailure, int silent) {
-    size_t slash = folder.find('\\');
-    while (slash != std::string::npos && (slash = folder.find('\\', slash + 1)) != std::string::npos) {
-        std::string level = folder.substr(0, slash);
-        if (CreateDirectoryA(level.c_str(), nullptr)) {
-            g_installState.createdFolders.push_back(level);
-            continue;
-        }
-        DWORD code = GetLastError();
-        if (code == ERROR_ALREADY_EXISTS) {
-            if (allNew)
-                *allNew = 0;
-            continue;
-        }
-        if (onFailure == kStopAtFailure)
-            return code;
-        if (!silent)
-            ShowSetupError("'CreateDirectory' failed", code);
-    }
-    return 0;
 }
 
 enum CopyOutcome { kCopied, kPassedOver, kDiskFull };
@@ -168,9 +143,10 @@ bool FinishCopy(int silent, char (&status)[MAX_PATH]) {
 }
 
 // The rows of the file list; false after a fatal error.
-bool CopyRows(int silent, int total, char (&status)[MAX_PATH]) {
+bool CopyRows(int silent, int total, FolderLevels& folders, char (&status)[MAX_PATH]) {
     InstallState& state = g_installState;
     const char* code = state.LanguageCode();
+    HWND frame = GetDlgItem(g_mainDialog, IDC_COPY_FRAME);
     state.copiedFiles.clear();
     state.currentFile = -1;
     for (;;) {
@@ -183,11 +159,11 @@ bool CopyRows(int silent, int total, char (&status)[MAX_PATH]) {
             continue;
         std::string source = RowFolder(state.sourceFolder, row, code);
         std::string target = RowFolder(state.installFolder, row, code);
-        CreateFolderLevels(target, nullptr, kReportAndGoOn, silent);
+        folders.Make(target, nullptr, kReportAndGoOn, silent);
         source += row.name;
         target += row.name;
 
-        ShowCopying(row.name);
+        ShowCopying(frame, row.name);
         CopyOutcome outcome = CopyOne(source, target, silent);
         if (outcome == kDiskFull) {
             SetFailedStatus("CopyFile", status);
@@ -197,7 +173,7 @@ bool CopyRows(int silent, int total, char (&status)[MAX_PATH]) {
         if (outcome == kPassedOver)
             continue;
         state.copiedFiles.push_back(state.currentFile);
-        ShowCopying(row.name);
+        ShowCopying(frame, row.name);
         // total counts this row, so it is at least 1 here.
         SetProgress(static_cast<int>(state.copiedFiles.size() * 100.0 / total));
         ClearReadOnly(target.c_str());
@@ -219,16 +195,17 @@ unsigned __stdcall CopyThreadProc(void*) {
 
     state.treeCreated = 1;
     state.createdFolders.clear();
+    FolderLevels folders(state.createdFolders);
     DWORD failure = 0;
     // A folder without a drive letter has no level to create here.
     if (state.installFolder.empty() || state.installFolder[0] != '\\')
-        failure = CreateFolderLevels(state.installFolder, &state.treeCreated, kStopAtFailure, silent);
+        failure = folders.Make(state.installFolder, &state.treeCreated, kStopAtFailure, silent);
     if (failure) {
         SetFailedStatus("CreateDirectory", status);
         if (!silent)
             ShowSetupError(status, failure);
         g_copyFailed = 1;
-    } else if (CopyRows(silent, total, status)) {
+    } else if (CopyRows(silent, total, folders, status)) {
         FinishCopy(silent, status);
     }
 

@@ -43,6 +43,9 @@ int ClearReadOnly(const char* path) {
     DWORD attributes = GetFileAttributesA(path);
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return FailAttributes("GetFileAttributes", path);
+    // Writing back the same attributes would change nothing.
+    if (!(attributes & FILE_ATTRIBUTE_READONLY))
+        return 0;
     if (!SetFileAttributesA(path, attributes & ~FILE_ATTRIBUTE_READONLY))
         return FailAttributes("SetFileAttributes", path);
     return 0;

@@ -1,8 +1,8 @@
 // Small file operations of the copy worker and the uninstaller.
 #pragma once
 
-// Removes the read-only attribute of a file; 0, or -1 after an error box
-// (shown in every mode).
+// Removes the read-only attribute of a file (its attributes are written only
+// when it has it); 0, or -1 after an error box (shown in every mode).
 int ClearReadOnly(const char* path);
 
 // Schedules path for deletion (newName null) or renaming at the next system

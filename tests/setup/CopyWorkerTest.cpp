@@ -413,6 +413,47 @@ TEST_P(CopyWorkerModeTest, AnInstallFolderThatCannotBeMadeFailsTheCopy) {
     ExpectNoRecords();
 }
 
+// Whether a folder of the layout is there before the copy.
+class CopyWorkerFolderTest : public CopyWorkerTest, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(DataFolderThere, CopyWorkerFolderTest, ::testing::Bool());
+
+TEST_P(CopyWorkerFolderTest, EachNewFolderIsRecordedOnceParentsFirst) {
+    const bool dataThere = GetParam();
+    if (dataThere) {
+        ASSERT_TRUE(CreateDirectoryA("Y:\\Ombrelith Demo", nullptr));
+        ASSERT_TRUE(CreateDirectoryA("Y:\\Ombrelith Demo\\data", nullptr));
+    }
+    RunWorker(1);
+    const InstallState& s = g_installState;
+    ASSERT_EQ(s.copiedFiles.size(), 222u);
+    // The layout's folders in the order the rows first need them.
+    struct Level {
+        const char* folder;
+        bool madeWithData; // made when "data" was there before
+    } layout[] = {{"", false},
+                  {"\\Setup", true},
+                  {"\\data", false},
+                  {"\\data\\AnimFrame", true},
+                  {"\\data\\Sprites", true},
+                  {"\\data\\EN", true},
+                  {"\\data\\EN\\Sprites", true},
+                  {"\\data\\EN\\Sprites\\Letters", true},
+                  {"\\level1", true},
+                  {"\\level1\\data", true},
+                  {"\\level1\\data\\EN", true},
+                  {"\\level1\\data\\EN\\voice", true}};
+    std::vector<std::string> expected;
+    for (const Level& level : layout) {
+        if (!dataThere || level.madeWithData)
+            expected.push_back(std::string("Y:\\Ombrelith Demo") + level.folder);
+    }
+    expected.push_back(group);
+    EXPECT_EQ(s.createdFolders, expected);
+    EXPECT_EQ(s.treeCreated, dataThere ? 0 : 1);
+    EXPECT_EQ(Uninstall(1), 0);
+    EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\data\\EN"));
+}
+
 TEST_F(CopyWorkerTest, AnAbortBeforeTheFirstRowWritesNoRecords) {
     // Installing below an existing folder: only the new level is recorded.
     ASSERT_TRUE(CreateDirectoryA("Y:\\Games", nullptr));
