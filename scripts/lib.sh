@@ -50,23 +50,25 @@ build_all() {
 
 # A display for the programs' windows: the caller's when there is one, else Xvfb
 # at the game's own 640x480, so full-screen frames and screen captures are 1:1.
-# Xvfb picks a free display number itself (-displayfd), so runs started side by
-# side never share one display.
+# A display number is claimed with an atomic mkdir before Xvfb starts, so runs
+# started side by side never share one display.
 XVFB_PID=
+DISPLAY_CLAIM=
 ensure_display() {
     if [ -n "${DISPLAY:-}" ] && [ "${1:-}" != force ]; then return 0; fi
-    local numberFile n=
-    numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$numberFile" </dev/null >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 100); do
-        n=$(tr -dc '0-9' <"$numberFile")
-        [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.1
+    local n
+    for n in $(seq 99 199); do
+        { [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; } && continue
+        mkdir "/tmp/.ombrelith-display-$n" 2>/dev/null || continue
+        DISPLAY_CLAIM="/tmp/.ombrelith-display-$n"
+        break
     done
-    rm -f "$numberFile"
-    if [ -z "$n" ]; then log "Xvfb did not start"; return 1; fi
+    if [ -z "$DISPLAY_CLAIM" ]; then log "no free display number"; return 1; fi
+    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
+    XVFB_PID=$!
     export DISPLAY=":$n"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.1; done
+    log "Xvfb did not start"; return 1
 }
 
 # Starts a persistent wineserver and boots the prefix. Every stream goes to
@@ -85,4 +87,5 @@ stop_wine() {
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
     fi
+    if [ -n "$DISPLAY_CLAIM" ]; then rmdir "$DISPLAY_CLAIM" 2>/dev/null || true; fi
 }
