@@ -2,6 +2,7 @@
 // of what it made.
 #include "CopyWorker.h"
 #include "Progress.h"
+#include "ProgressPlace.h"
 #include "SetupTestSupport.h"
 #include "Uninstall.h"
 #include "UninstallKey.h"
@@ -39,13 +40,7 @@ LRESULT CALLBACK AbortingBar(HWND window, UINT message, WPARAM wParam, LPARAM lP
 INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG)
         return FALSE;
-    RECT place;
-    GetWindowRect(GetDlgItem(dialog, IDC_PROGRESS_PLACE), &place);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
-    g_progressBar = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, place.left, place.top,
-                                    place.right - place.left, place.bottom - place.top, dialog, nullptr,
-                                    GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(g_progressBar, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+    g_progressBar = testdialog::PlaceProgressBar(dialog);
     g_barProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(g_progressBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AbortingBar)));
     return TRUE;

@@ -1,6 +1,7 @@
 #include "CopyDialog.h"
 
 #include "MessageTable.h"
+#include "ProgressPlace.h"
 #include "Progress.h"
 #include "SetupGlobals.h"
 #include "resource.h"
@@ -10,8 +11,6 @@
 
 namespace copybench {
 namespace {
-
-const int kFullBar = 100;
 
 bool g_abortWhenDone = false;
 WNDPROC g_frameProcedure = nullptr;
@@ -34,15 +33,9 @@ LRESULT CALLBACK WatchingFrame(HWND window, UINT message, WPARAM wParam, LPARAM 
 INT_PTR CALLBACK CopyDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG)
         return FALSE;
-    RECT place;
-    GetWindowRect(GetDlgItem(dialog, IDC_PROGRESS_PLACE), &place);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
-    g_progressBar = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, place.left, place.top,
-                                    place.right - place.left, place.bottom - place.top, dialog, nullptr,
-                                    GetModuleHandleA(nullptr), nullptr);
+    g_progressBar = testdialog::PlaceProgressBar(dialog);
     if (!g_progressBar)
         return TRUE;
-    SendMessageA(g_progressBar, PBM_SETRANGE, 0, MAKELPARAM(0, kFullBar));
     g_frameProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
         GetDlgItem(dialog, IDC_COPY_FRAME), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchingFrame)));
     return TRUE;
