@@ -203,7 +203,8 @@ bool ScaleScript(const std::string& text, const std::string& folder, int copies,
         const long offset = (copy - 1) * step;
         *out += "// copy " + std::to_string(copy) + "\r\n" + DeclarationsCopy(lines, copy, offset);
         for (const auto& zones : zoneFiles)
-            if (!WriteText(folder + "\\" + CopyFile(zones.first, copy), RenumberedZones(zones.second, offset), error))
+            if (!WriteText(folder + "\\" + CopyFile(zones.first, copy), RenumberedZones(zones.second, offset),
+                           error))
                 return false;
     }
     return true;
@@ -242,7 +243,8 @@ bool CopyScaledData(const std::string& from, const std::string& to, int copies, 
             const std::string upperText = UpperCase(text), upperFrom = UpperCase(from);
             std::string moved;
             size_t at = 0;
-            for (size_t found; (found = upperText.find(upperFrom, at)) != std::string::npos; at = found + from.size())
+            for (size_t found; (found = upperText.find(upperFrom, at)) != std::string::npos;
+                 at = found + from.size())
                 moved += text.substr(at, found - at) + to;
             moved += text.substr(at);
             if (!WriteText(path, moved, error))
@@ -261,8 +263,8 @@ bool CopyScaledData(const std::string& from, const std::string& to, int copies, 
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(to)) {
         if (!entry.is_regular_file())
             continue;
-        HANDLE file = CreateFileA(entry.path().string().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
+        HANDLE file = CreateFileA(entry.path().string().c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
         const bool set = file != INVALID_HANDLE_VALUE && SetFileTime(file, nullptr, nullptr, &dated);
         if (file != INVALID_HANDLE_VALUE)
             CloseHandle(file);

@@ -18,30 +18,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kLevel[] =
-    "// a level\r\n"
-    "[VAR] DOOR = 0\r\n"
-    "[VAR] KEY=1\r\n"
-    "[INIT]\r\n"
-    "SPRITE_LOADV KEY key.tga\r\n"
-    "[END]\r\n"
-    "[WARP] Hall hall.tga FLAT\r\n"
-    "[ENTRY]\r\n"
-    "  sprite_load \"door sprite\" door.tga 0 5 5 // the door\r\n"
-    "  PLAY_ANIM Blink DOOR 1\r\n"
-    "[END]\r\n"
-    "[ZONE] 7\r\n"
-    "[CLIC]\r\n"
-    "FIRE 120\r\n"
-    "[END]\r\n"
-    "[WARP] Yard yard.tga\r\n"
-    "[ZONE] 120 10 -5 20 5\r\n"
-    "[CLIC]\r\n"
-    "GOTO_WARP Hall\r\n"
-    "[END]\r\n"
-    "[ANIM] Blink\r\n"
-    "SPRITE_LOAD blink blink.tga\r\n"
-    "[END]\r\n";
+const char kLevel[] = "// a level\r\n"
+                      "[VAR] DOOR = 0\r\n"
+                      "[VAR] KEY=1\r\n"
+                      "[INIT]\r\n"
+                      "SPRITE_LOADV KEY key.tga\r\n"
+                      "[END]\r\n"
+                      "[WARP] Hall hall.tga FLAT\r\n"
+                      "[ENTRY]\r\n"
+                      "  sprite_load \"door sprite\" door.tga 0 5 5 // the door\r\n"
+                      "  PLAY_ANIM Blink DOOR 1\r\n"
+                      "[END]\r\n"
+                      "[ZONE] 7\r\n"
+                      "[CLIC]\r\n"
+                      "FIRE 120\r\n"
+                      "[END]\r\n"
+                      "[WARP] Yard yard.tga\r\n"
+                      "[ZONE] 120 10 -5 20 5\r\n"
+                      "[CLIC]\r\n"
+                      "GOTO_WARP Hall\r\n"
+                      "[END]\r\n"
+                      "[ANIM] Blink\r\n"
+                      "SPRITE_LOAD blink blink.tga\r\n"
+                      "[END]\r\n";
 
 std::vector<std::string> FirstWords(const ScriptBlock& block, size_t word) {
     std::vector<std::string> words;
@@ -64,7 +63,8 @@ TEST(ScaledDemo, CopiesParseWithTheirNamesAndZonesApart) {
     names.clear();
     for (const ScriptVariable& variable : script.variables)
         names.push_back(variable.name + "=" + std::to_string(int(variable.value)));
-    EXPECT_EQ(names, (std::vector<std::string>{"DOOR=0", "KEY=1", "c2_DOOR=0", "c2_KEY=1", "c3_DOOR=0", "c3_KEY=1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"DOOR=0", "KEY=1", "c2_DOOR=0", "c2_KEY=1", "c3_DOOR=0",
+                                               "c3_KEY=1"}));
     // The largest zone is 120, so the copies are 1000 apart; each keeps its warp and area.
     std::vector<std::string> zones;
     for (const Zone& zone : script.zones)
@@ -111,7 +111,8 @@ struct Folder {
 TEST(ScaledDemo, ZoneFilesAreCopiedRenumberedAndAMissingOneIsAnError) {
     Folder level("zonefiles");
     level.Write("zones\\hall.tst", "// the hall\r\n[ZONE] 7 0 0 100 100\r\n\r\n[ZONE] 30 5 5 9 9\r\n");
-    const std::string script = "[WARP] Hall hall.vr FLAT\r\n[ZONES] zones\\hall.tst\r\n[ZONE] 7\r\n[CLIC]\r\n[END]\r\n";
+    const std::string script =
+        "[WARP] Hall hall.vr FLAT\r\n[ZONES] zones\\hall.tst\r\n[ZONE] 7\r\n[CLIC]\r\n[END]\r\n";
     std::string scaled, error;
     ASSERT_TRUE(scaled::ScaleScript(script, level.path, 3, &scaled, &error)) << error;
     EXPECT_NE(scaled.find("[WARP] c2_Hall hall.vr FLAT\r\n[ZONES] zones\\c2_hall.tst\r\n[ZONE] 107\r\n"),
@@ -122,7 +123,8 @@ TEST(ScaledDemo, ZoneFilesAreCopiedRenumberedAndAMissingOneIsAnError) {
     EXPECT_EQ(level.Read("zones\\c3_hall.tst"), "[ZONE] 207 0 0 100 100\r\n[ZONE] 230 5 5 9 9\r\n");
     EXPECT_EQ(level.Read("zones\\hall.tst").substr(0, 12), "// the hall\r");
 
-    EXPECT_FALSE(scaled::ScaleScript("[WARP] A a.vr\r\n[ZONES] gone.tst\r\n", level.path, 2, &scaled, &error));
+    EXPECT_FALSE(
+        scaled::ScaleScript("[WARP] A a.vr\r\n[ZONES] gone.tst\r\n", level.path, 2, &scaled, &error));
     EXPECT_NE(error.find("gone.tst"), std::string::npos) << error;
 }
 
@@ -131,7 +133,8 @@ TEST(ScaledDemo, CopiedDataPointsAtItselfAndIsDatedBack) {
     const Folder target("scaleto");
     const std::string& to = target.path;
     testfiles::RemoveTree(to);
-    from.Write("qv.ini", "sourcepath=" + from.path + "\\\r\ncommonpath=" + from.path + "\\\r\nlanguage=0\r\n");
+    from.Write("qv.ini",
+               "sourcepath=" + from.path + "\\\r\ncommonpath=" + from.path + "\\\r\nlanguage=0\r\n");
     from.Write("Level1\\Script.lst", "[WARP] Hall hall.tga FLAT\r\n");
     from.Write("Level1\\hall.tga", "picture");
     std::string error;
@@ -148,8 +151,8 @@ TEST(ScaledDemo, CopiedDataPointsAtItselfAndIsDatedBack) {
     for (const char* file : {"qv.ini", "Level1\\Script.lst", "Level1\\hall.tga"}) {
         WIN32_FILE_ATTRIBUTE_DATA data;
         ASSERT_TRUE(GetFileAttributesExA((to + "\\" + file).c_str(), GetFileExInfoStandard, &data)) << file;
-        const ULONGLONG written = (ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32) |
-                                  data.ftLastWriteTime.dwLowDateTime;
+        const ULONGLONG written =
+            (ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
         const ULONGLONG current = (ULONGLONG(now.dwHighDateTime) << 32) | now.dwLowDateTime;
         EXPECT_GT(current - written, 59ULL * 60 * 10000000) << file;
     }

@@ -61,9 +61,9 @@ std::string FullPath(const std::string& path) {
 struct DataSet {
     int copies;
     std::string folder;
-    int menuFrame = -1;  // the main menu's first frame
+    int menuFrame = -1;    // the main menu's first frame
     int releaseFrame = -1; // the new-game button released
-    int levelFrame = -1; // the level's first frame
+    int levelFrame = -1;   // the level's first frame
     std::vector<double> startMs, levelMs;
 };
 
@@ -75,8 +75,8 @@ std::string NewGameInput(const DataSet& data) {
            std::to_string(data.releaseFrame) + " up\n";
 }
 
-testprog::Process StartGame(const DataSet& data, const std::string& work, const std::string& input, int frames,
-                            const std::string& trace) {
+testprog::Process StartGame(const DataSet& data, const std::string& work, const std::string& input,
+                            int frames, const std::string& trace) {
     std::map<std::string, std::string> env = {{"PANORAMA_HEADLESS", "1"},
                                               {"PANORAMA_LOG", work + "panorama.log"},
                                               {"PANORAMA_MAX_FRAMES", std::to_string(frames)}};
@@ -108,8 +108,8 @@ bool FindFrames(DataSet& data, const std::string& work) {
         return false;
     data.menuFrame = atoi(menu[0].c_str());
     data.releaseFrame = data.menuFrame + 2;
-    for (const std::string& line :
-         testprog::Grep(TracedRun(data, work, NewGameInput(data), data.releaseFrame + kFramesToFind), " run \"")) {
+    for (const std::string& line : testprog::Grep(
+             TracedRun(data, work, NewGameInput(data), data.releaseFrame + kFramesToFind), " run \"")) {
         if (atoi(line.c_str()) >= data.releaseFrame) {
             data.levelFrame = atoi(line.c_str()) + 1;
             return true;
@@ -183,9 +183,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         // The traced runs also spare the timed ones a cold start.
-        if (!FindFrames(data, root + "\\x" + std::to_string(copies) + "-")) {
-            fprintf(stderr, "the %dx data showed no main menu or no level after a new game (see %s)\n", copies,
-                    (data.folder + "-panorama.log").c_str());
+        if (!FindFrames(data, data.folder + "-")) {
+            fprintf(stderr, "the %dx data showed no main menu or no level after a new game (see %s)\n",
+                    copies, (data.folder + "-panorama.log").c_str());
             return 1;
         }
         fprintf(stderr, "%dx: main menu at frame %d, new game released at %d, level at %d\n", copies,
@@ -206,8 +206,10 @@ int main(int argc, char** argv) {
     const DataSet& many = sets[1];
     const double start1 = bench::Median(one.startMs), start50 = bench::Median(many.startMs);
     const double level1 = bench::Median(one.levelMs), level50 = bench::Median(many.levelMs);
-    fprintf(stderr, "median of %d: game start %.1f ms at 1x, %.1f ms at %dx; level start %.1f ms at 1x, %.1f ms at %dx\n",
-            rounds, start1, start50, kScale, level1, level50, kScale);
+    fprintf(
+        stderr,
+        "median of %d: game start %.1f ms at 1x, %.1f ms at %dx; level start %.1f ms at 1x, %.1f ms at %dx\n",
+        rounds, start1, start50, kScale, level1, level50, kScale);
     bench::Report("start_growth_game_start", start50 / kScale, start1);
     bench::Report("start_growth_level_start", level50 / kScale, level1);
     testfiles::RemoveTree(root);
