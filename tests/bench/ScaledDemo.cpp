@@ -56,11 +56,18 @@ std::string Renamed(std::vector<std::string> words, size_t n, int copy) {
     return Join(words);
 }
 
-// A file name of the script with its last component prefixed for copy.
-std::string CopyFile(const std::string& file, int copy) {
+// The zone file named file with its zones raised by offset, beside it. Named
+// by the offset: scripts that share a zone file and an offset share its copy.
+std::string RaisedZoneFile(const std::string& file, long offset) {
     const size_t slash = file.find_last_of("\\/");
     const size_t at = slash == std::string::npos ? 0 : slash + 1;
-    return file.substr(0, at) + Prefix(copy) + file.substr(at);
+    return file.substr(0, at) + "z" + std::to_string(offset) + "_" + file.substr(at);
+}
+
+// The words of a zone line with the zone's number raised by offset.
+std::string RaisedZone(std::vector<std::string> words, long number, long offset) {
+    words[1] = std::to_string(number + offset);
+    return Join(words);
 }
 
 bool IsZoneLine(const Line& line, long* number) {
@@ -119,11 +126,8 @@ std::string RenumberedZones(const std::vector<Line>& lines, long offset) {
     std::string text;
     long number;
     for (const Line& line : lines) {
-        if (!IsZoneLine(line, &number))
-            continue;
-        std::vector<std::string> words = line.words;
-        words[1] = std::to_string(number + offset);
-        text += Join(words) + "\r\n";
+        if (IsZoneLine(line, &number))
+            text += RaisedZone(line.words, number, offset) + "\r\n";
     }
     return text;
 }
@@ -168,11 +172,9 @@ std::string DeclarationsCopy(const std::vector<Line>& lines, int copy, long zone
         if (line.key == "[VAR]" || line.key == "[WARP]" || line.key == "[ANIM]") {
             text += Renamed(line.words, 1, copy) + "\r\n";
         } else if (line.key == "[ZONES]" && line.words.size() > 1) {
-            text += Join({line.words[0], CopyFile(line.words[1], copy)}) + "\r\n";
+            text += Join({line.words[0], RaisedZoneFile(line.words[1], zoneOffset)}) + "\r\n";
         } else if (IsZoneLine(line, &number)) {
-            std::vector<std::string> words = line.words;
-            words[1] = std::to_string(number + zoneOffset);
-            text += Join(words) + "\r\n";
+            text += RaisedZone(line.words, number, zoneOffset) + "\r\n";
         } else {
             text += line.raw + "\r\n";
         }
@@ -203,8 +205,8 @@ bool ScaleScript(const std::string& text, const std::string& folder, int copies,
         const long offset = (copy - 1) * step;
         *out += "// copy " + std::to_string(copy) + "\r\n" + DeclarationsCopy(lines, copy, offset);
         for (const auto& zones : zoneFiles)
-            if (!WriteText(folder + "\\" + CopyFile(zones.first, copy), RenumberedZones(zones.second, offset),
-                           error))
+            if (!WriteText(folder + "\\" + RaisedZoneFile(zones.first, offset),
+                           RenumberedZones(zones.second, offset), error))
                 return false;
     }
     return true;

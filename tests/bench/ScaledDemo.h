@@ -12,9 +12,10 @@ namespace scaled {
 /// (variables, warps with their entry blocks and zone files, zones with their
 /// click blocks, animations), copy k's names prefixed "c<k>_" and its zone
 /// numbers raised by (k - 1) x a power of ten above every zone number of the
-/// script. The start block is not repeated: a script has one. Zone files that
-/// the copies name are written in folder (the script's); false with error when
-/// one cannot be read or written.
+/// script. The start block is not repeated: a script has one. The copies' zone
+/// files, "z<offset>_<file>" beside each file that a [ZONES] line names (taken
+/// from folder, the script's), are written with their numbers raised likewise;
+/// false with error when one cannot be read or written.
 bool ScaleScript(const std::string& text, const std::string& folder, int copies, std::string* out,
                  std::string* error);
 

@@ -115,12 +115,12 @@ TEST(ScaledDemo, ZoneFilesAreCopiedRenumberedAndAMissingOneIsAnError) {
         "[WARP] Hall hall.vr FLAT\r\n[ZONES] zones\\hall.tst\r\n[ZONE] 7\r\n[CLIC]\r\n[END]\r\n";
     std::string scaled, error;
     ASSERT_TRUE(scaled::ScaleScript(script, level.path, 3, &scaled, &error)) << error;
-    EXPECT_NE(scaled.find("[WARP] c2_Hall hall.vr FLAT\r\n[ZONES] zones\\c2_hall.tst\r\n[ZONE] 107\r\n"),
+    EXPECT_NE(scaled.find("[WARP] c2_Hall hall.vr FLAT\r\n[ZONES] zones\\z100_hall.tst\r\n[ZONE] 107\r\n"),
               std::string::npos)
         << scaled;
-    EXPECT_NE(scaled.find("[ZONES] zones\\c3_hall.tst\r\n[ZONE] 207\r\n"), std::string::npos) << scaled;
-    EXPECT_EQ(level.Read("zones\\c2_hall.tst"), "[ZONE] 107 0 0 100 100\r\n[ZONE] 130 5 5 9 9\r\n");
-    EXPECT_EQ(level.Read("zones\\c3_hall.tst"), "[ZONE] 207 0 0 100 100\r\n[ZONE] 230 5 5 9 9\r\n");
+    EXPECT_NE(scaled.find("[ZONES] zones\\z200_hall.tst\r\n[ZONE] 207\r\n"), std::string::npos) << scaled;
+    EXPECT_EQ(level.Read("zones\\z100_hall.tst"), "[ZONE] 107 0 0 100 100\r\n[ZONE] 130 5 5 9 9\r\n");
+    EXPECT_EQ(level.Read("zones\\z200_hall.tst"), "[ZONE] 207 0 0 100 100\r\n[ZONE] 230 5 5 9 9\r\n");
     EXPECT_EQ(level.Read("zones\\hall.tst").substr(0, 12), "// the hall\r");
 
     EXPECT_FALSE(
