@@ -27,8 +27,10 @@ MENU_SCRIPT = "Script.lst"
 LEVEL_SCRIPT = "Script.lst"
 # The demo's level folders.
 LEVELS = ["Level1"]
-# Zones of these warps are numbered from here, clear of the levels' own zones.
+# Zones of these warps are numbered from here, clear of the levels' own zones:
+# those that close the letters and the inventory.
 FIRST_ZONE = 900
+LETTERS_ZONE, INVENTORY_ZONE = FIRST_ZONE + 4, FIRST_ZONE + 5
 BACK_HINT = "Click anywhere to go back"
 WHOLE_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
 
@@ -116,9 +118,9 @@ WARPS = [
     Warp("General_Menu.vr", "Notebook", levels=True, zones="general_menu.tst",
          why="The notebook's menu closes with its Back button: no zone."),
     Warp("letter_inventory.vr", "Letters", levels=True, zones="letter_inventory.tst",
-         leave=(FIRST_ZONE + 4, WHOLE_SCREEN)),
+         leave=(LETTERS_ZONE, WHOLE_SCREEN)),
     Warp("Inventory.vr", "Inventory", file="inventory.vr", levels=True, zones="inventory.tst",
-         leave=(FIRST_ZONE + 5, INVENTORY_BACK), painter=inventory_picture),
+         leave=(INVENTORY_ZONE, INVENTORY_BACK), painter=inventory_picture),
     Warp("Notes_Menu.vr", "Notes", levels=True, zones="notes_menu.tst", heading_at=SIDE_TITLE,
          why="The notes close with their Back button: no zone."),
     # The game shows its save menu over "Load_Menu.vr"; this warp of the same
