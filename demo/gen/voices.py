@@ -30,6 +30,8 @@ VOICE_ROW = re.compile(r"^(level\d+)/data/%s/voice/(\d{4})\.wav$" % make_disc.LA
 SEPARATORS = "&"
 COMMENT = "//"
 LINE_LIMIT = 4095
+# The half-band filter's taps beside its centre (0.5), at distances 1 and 3.
+HALF_BAND = (9 / 32, -1 / 32)
 # Speech quieter than this at either end is cut, but for a short margin.
 QUIET = 0.02
 MARGIN = 0.05
@@ -94,8 +96,9 @@ def speak(text, voice):
                 sys.exit("voices: espeak-ng wrote %s, not 16-bit mono at %d Hz" % (w.getparams(), 2 * RATE))
             data = w.readframes(w.getnframes())
     values = [int.from_bytes(data[i:i + 2], "little", signed=True) / 32768 for i in range(0, len(data) - 1, 2)]
-    # Each pair of samples, smoothed with its neighbours, becomes one.
-    halved = [0.25 * values[i - 1] + 0.5 * values[i] + 0.25 * values[i + 1] for i in range(1, len(values) - 1, 2)]
+    # Every other sample, through a half-band filter so that what the lower rate cannot hold does not fold back.
+    halved = [0.5 * values[i] + HALF_BAND[0] * (values[i - 1] + values[i + 1]) +
+              HALF_BAND[1] * (values[i - 3] + values[i + 3]) for i in range(3, len(values) - 3, 2)]
     loud = [i for i, v in enumerate(halved) if abs(v) >= QUIET]
     if not loud:
         return halved
