@@ -114,7 +114,7 @@ def filtered(signal, band, kind="band", loop=False):
     f = Biquad()
     passes = 2 if loop else 1
     out = []
-    for n in range(passes):
+    for _ in range(passes):
         out = []
         for i, x in enumerate(signal):
             if i % BAND_STEP == 0:
@@ -176,12 +176,12 @@ def smash(rng):
     add(out, burst(0.25, rng, 0.03, fixed(2500, 0.6)), 0.0, 1.6)
     add(out, thump(0.3, 240, 150, 0.05), 0.0, 0.8)
     at = 0.01
-    for n in range(22):
+    for _ in range(22):
         freq = rng.uniform(2200, 5200)
         add(out, ping(0.18, freq, rng.uniform(0.015, 0.05), ((1, 1.0), (1.6, 0.5), (2.3, 0.3))), at,
             rng.uniform(0.25, 0.7) * math.exp(-at * 2.5))
         at += rng.uniform(0.005, 0.06) * (1 + 2 * at)
-    for n in range(4):
+    for _ in range(4):
         add(out, burst(0.12, rng, 0.02, fixed(rng.uniform(400, 900), 2)), rng.uniform(0.1, 0.7), 0.6)
     return out
 
