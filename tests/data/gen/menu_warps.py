@@ -7,8 +7,12 @@ import _levels
 
 
 def declare_menu_warps(out, levels):
-    """Appends the menu warps' declarations to the scripts of the level folders levels."""
+    """Gives the level folders levels of out the menu warps the demo's levels have."""
     menus = _levels.demo_module("menus")
+    if hasattr(menus, "declare_menu_warps"):
+        # Menus that write their warps' files into each level folder as well.
+        menus.declare_menu_warps(out, levels)
+        return
     part = menus.declarations([warp for warp in menus.WARPS if warp.levels], "..")
     for level in levels:
         menus.append(os.path.join(out, level, "Script.lst"), part)
