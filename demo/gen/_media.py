@@ -132,7 +132,8 @@ def write_movie(path, fps, frames):
 
 
 def _number(value):
-    return "%d" % value if float(value).is_integer() else "%g" % value
+    """A zone corner as a script writes it: whole numbers without a point, others exactly."""
+    return "%d" % value if float(value).is_integer() else repr(float(value))
 
 
 def write_zones(path, zones, comment):
