@@ -290,9 +290,19 @@ def night():
     for x in (11, 14, 17, 20):
         room.box(x - 0.5, 15.96, 4.5, x + 0.3, 16, 5.8, (220, 190, 90), on=True)
     room.floor_patch(14, 11, 16, 16, (90, 84, 70))                # the road to the house
-    room.box(15.6, 5.0, 0, 17.2, 7.0, 1.6, (70, 40, 30), zone=701)      # the carriage waiting
-    room.disc((16.4, 4.9, 0.6), 0.6, (40, 30, 24))
-    room.box(13.0, 6.0, 0, 14.6, 7.2, 0.5, (80, 80, 84))         # a low wall, where the seals are laid
+    # The carriage waiting: its body on two wheels, its roof, its lamp.
+    room.box(15.6, 5.0, 0.4, 17.2, 7.0, 1.7, (96, 40, 30), zone=701)
+    room.box(15.5, 4.9, 1.7, 17.3, 7.1, 1.85, (40, 26, 22))
+    for y in (5.3, 6.7):
+        room.disc((15.55, y, 0.45), 0.45, (30, 24, 20), sides=10)
+    room.disc((15.5, 5.0, 1.5), 0.1, (250, 220, 120), sides=6)
+    room.box(11.6, 6.0, 0, 15.0, 7.0, 0.5, (80, 80, 84))         # a low wall, where the seals are laid
+    for n in range(14):
+        # Stars: a few bright points over the southern sky.
+        yaw = math.radians(120 + n * 9.7)
+        height = 9 + (n * 7) % 6
+        room.disc((15 + 28 * math.sin(yaw), 10 + 28 * math.cos(yaw), height), 0.12 + 0.04 * (n % 3), (230, 230, 200),
+                  sides=6)
     room.box(19.0, 6.5, 0, 19.2, 6.7, 1.8, WOOD_DARK)            # the signpost to the village
     room.box(18.6, 6.45, 1.3, 19.8, 6.5, 1.6, (200, 190, 160), zone=703, on=True)
     return room
