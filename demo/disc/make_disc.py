@@ -7,8 +7,9 @@
 Each file of the list is taken from the demo data folder when it has it (names
 compared ignoring case, as Windows does), the two programs from the build's
 program folder, and anything else is a small stand-in made here. The stand-ins
-made are listed in OUT/standins.txt. Every file is made read-only, as on a
-CD-ROM.
+made are listed in OUT/standins.txt, and the build warns once for each of them:
+a disc with stand-ins can be tried with the setup but is not the demo disc.
+Every file is made read-only, as on a CD-ROM.
 
 usage: make_disc.py OUT DEMO_DATA PROGRAM_FOLDER
 """
@@ -88,6 +89,16 @@ def make_writable(folder):
             os.chmod(os.path.join(top, name), stat.S_IRUSR | stat.S_IWUSR | stat.S_IRGRP | stat.S_IROTH)
 
 
+def warn_standins(standins):
+    """One warning line a stand-in, on standard error, so that no build hides them."""
+    for relative in standins:
+        print("make_disc.py: warning: no demo data for %s/%s: a stand-in is on the disc"
+              % (TITLE, relative), file=sys.stderr)
+    if standins:
+        print("make_disc.py: warning: %d of the file list's rows are stand-ins (see standins.txt)"
+              % len(standins), file=sys.stderr)
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -115,6 +126,7 @@ def main():
     shutil.copyfile(os.path.join(programs, "QVSetup.exe"), os.path.join(out, "QVSetup.exe"))
     with open(os.path.join(out, "standins.txt"), "w") as f:
         f.write("".join(r + "\n" for r in standins))
+    warn_standins(standins)
     for top, dirs, files in os.walk(out):
         for name in files:
             if name != "standins.txt":

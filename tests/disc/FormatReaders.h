@@ -1,0 +1,156 @@
+// Test helper: each kind of file of the demo disc read by the reader that the
+// programs read it with. Every check gives the empty text when the file is
+// read whole and fit for its use, else why not.
+#pragma once
+
+#include "FileBytes.h"
+#include "MovieFile.h"
+#include "Picture.h"
+#include "Script.h"
+#include "TextTable.h"
+#include "Wave.h"
+#include "gfx/Image.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace formats {
+
+// The game's own TGA reader (type 2 only): the ".tga" files.
+inline std::string CheckGameTga(const std::string& path) {
+    Image image;
+    if (!image.LoadTga(path.c_str()))
+        return "the game's TGA reader refuses it";
+    if (image.width <= 0 || image.height <= 0)
+        return "the game's TGA reader gives an empty picture";
+    return "";
+}
+
+// The engine's picture reader: warp pictures and movie frames.
+inline std::string CheckEnginePicture(const std::string& path, Picture& picture) {
+    std::string error;
+    if (!LoadTga(path, picture, error))
+        return "the engine's picture reader: " + error;
+    if (picture.Empty())
+        return "the engine's picture reader gives an empty picture";
+    return "";
+}
+
+// A warp picture: a full-turn panorama is wider than high; a flat one is the frame.
+inline std::string CheckWarpPicture(const std::string& path) {
+    Picture picture;
+    const std::string error = CheckEnginePicture(path, picture);
+    if (!error.empty())
+        return error;
+    if (picture.width <= picture.height && !(picture.width == 640 && picture.height == 480))
+        return "a " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+               " picture is neither a panorama nor a flat frame";
+    return "";
+}
+
+// A script as the engine reads it, with the zone files it names.
+inline std::string ReadScript(const std::string& path, Script& script) {
+    std::string text, error;
+    if (!ReadFileText(path, text, error))
+        return error;
+    if (!ParseScript(text, script, error))
+        return "the engine's script reader: " + error;
+    return "";
+}
+
+// A script: read by the engine, every warp picture it names is on the disc
+// beside it and is read by the engine (a FLAT warp's at the frame's size).
+inline std::string CheckScript(const std::string& path) {
+    Script script;
+    std::string error = ReadScript(path, script);
+    if (!error.empty())
+        return error;
+    for (const Warp& warp : script.warps) {
+        Picture picture;
+        error = CheckEnginePicture(ResolvePath(FolderOf(path), warp.picture), picture);
+        if (!error.empty())
+            return "warp " + warp.name + ", picture " + warp.picture + ": " + error;
+        if (warp.flat && (picture.width != 640 || picture.height != 480))
+            return "warp " + warp.name + " is FLAT, its picture is " + std::to_string(picture.width) + "x" +
+                   std::to_string(picture.height);
+    }
+    return "";
+}
+
+// A zone file: lines of "[ZONE] number a1 b1 a2 b2", comments, blank lines.
+inline std::string CheckZoneFile(const std::string& path) {
+    return "no reader for zone files";
+}
+
+// A movie: its header, and every frame decoded by the engine's picture reader.
+inline std::string CheckMovie(const std::string& path) {
+    std::string text, error;
+    if (!ReadFileText(path, text, error))
+        return error;
+    MovieFile movie;
+    if (!ParseMovie(text, FolderOf(path), movie, error))
+        return "the engine's movie reader: " + error;
+    if (movie.frames.empty())
+        return "a movie without frames";
+    for (size_t i = 0; i < movie.frames.size(); ++i) {
+        Picture picture;
+        error = CheckEnginePicture(movie.frames[i], picture);
+        if (!error.empty())
+            return "frame " + std::to_string(i + 1) + ": " + error;
+    }
+    return "";
+}
+
+// A sound: PCM that the engine's WAV reader takes, with at least one sample.
+inline std::string CheckWave(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadFileBytes(path, bytes, error))
+        return error;
+    Wave wave;
+    if (!ParseWave(bytes, wave, error))
+        return "the engine's WAV reader: " + error;
+    if (wave.samples.empty())
+        return "a sound without samples";
+    return "";
+}
+
+// A text table as the game reads its texts ("&" between cells), with a row.
+inline std::string CheckTextTable(const std::string& path) {
+    TextTable table("&", "//");
+    if (!table.LoadFile(path.c_str()))
+        return "the game's text table cannot read it";
+    if (table.RowCount() < 1)
+        return "a text table without rows";
+    return "";
+}
+
+// An icon file: its directory, and the system loads it as an icon.
+inline std::string CheckIcon(const std::string& path, const std::string& bytes) {
+    if (bytes.size() < 6 || bytes[0] || bytes[1] || bytes[2] != 1 || bytes[3] || (!bytes[4] && !bytes[5]))
+        return "no icon directory";
+    HICON icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0,
+                                               LR_LOADFROMFILE | LR_DEFAULTSIZE));
+    if (!icon)
+        return "the system does not load it as an icon (error " + std::to_string(GetLastError()) + ")";
+    DestroyIcon(icon);
+    return "";
+}
+
+// A program: a 64-bit Windows executable with its PE header.
+inline std::string CheckProgram(const std::string& bytes) {
+    if (bytes.size() < 0x40 || bytes.compare(0, 2, "MZ") != 0)
+        return "no MZ header";
+    const uint32_t offset = static_cast<uint8_t>(bytes[0x3C]) | static_cast<uint8_t>(bytes[0x3D]) << 8 |
+                            static_cast<uint8_t>(bytes[0x3E]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(bytes[0x3F])) << 24;
+    if (offset > bytes.size() - 6 || bytes.compare(offset, 4, std::string("PE\0\0", 4)) != 0)
+        return "no PE header";
+    const unsigned machine = static_cast<uint8_t>(bytes[offset + 4]) | static_cast<uint8_t>(bytes[offset + 5]) << 8;
+    if (machine != IMAGE_FILE_MACHINE_AMD64)
+        return "not an x86-64 program";
+    return "";
+}
+
+} // namespace formats
