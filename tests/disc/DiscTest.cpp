@@ -2,6 +2,7 @@
 // is there, no stand-in, each file read by the reader of its kind, and the
 // whole disc small enough.
 #include "DiscFiles.h"
+#include "Engine.h"
 #include "FormatReaders.h"
 #include "TestFiles.h"
 
@@ -78,6 +79,54 @@ TEST_F(DiscTest, EachFileIsReadByTheReaderOfItsKind) {
         const std::string error = CheckFile(path, rows[i].name);
         EXPECT_TRUE(error.empty()) << RowName(i, rows[i]) << ": " << error;
     }
+}
+
+// Sets an environment variable of this process while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name(name) {
+        char old[1024];
+        const DWORD n = GetEnvironmentVariableA(name, old, sizeof old);
+        had = n > 0 && n < sizeof old;
+        if (had)
+            previous.assign(old, n);
+        SetEnvironmentVariableA(name, value.c_str());
+    }
+    ~ScopedVariable() { SetEnvironmentVariableA(name, had ? previous.c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name;
+    bool had = false;
+    std::string previous;
+};
+
+// Every movie of the disc played by the engine, headless, as the game plays
+// it: to its end, each frame read.
+TEST_F(DiscTest, EachMovieOfTheDiscPlaysToItsEndThroughTheEngine) {
+    const std::string work = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/testwork/disc_tests");
+    const std::string trace = work + "\\movies-trace.txt", log = work + "\\movies-log.txt";
+    DeleteFileA(trace.c_str());
+    DeleteFileA(log.c_str());
+    ScopedVariable headless("PANORAMA_HEADLESS", "1"), traced("PANORAMA_TRACE", trace), logged("PANORAMA_LOG", log);
+    std::vector<int> movies;
+    for (int i = 0; i < kFileRows; ++i)
+        if (Kind(rows[i].name) == ".4xm")
+            movies.push_back(i);
+    ASSERT_EQ(4u, movies.size());
+
+    Engine* engine = CreateEngine();
+    ASSERT_EQ(0, engine->Init(GetModuleHandleA(nullptr), 1, 0));
+    for (int i : movies)
+        EXPECT_EQ(0, engine->PlayMovie(RowPath(title, rows[i], kLanguage).c_str(), 0, 0))
+            << RowName(i, rows[i]) << " did not play to its end";
+    engine->Shutdown();
+    DestroyEngine(engine);
+
+    EXPECT_EQ(movies.size(), testprog::Grep(testprog::ReadLines(trace), " movie end ").size());
+    for (const std::string& line : testprog::Grep(testprog::ReadLines(log), "movie"))
+        ADD_FAILURE() << line;
 }
 
 TEST_F(DiscTest, TheProgramsOnTheDiscAreTheBuildsOwn) {
