@@ -43,8 +43,11 @@ int PanoramaEngine::ShowMovie(const std::string& file, int audioTrack, int repea
         if (frame != shown) {
             shown = frame;
             Picture next;
-            if (!LoadTga(movie.frames[frame], next, error))
-                WriteLog("movie frame " + movie.frames[frame] + " cannot be read: " + error);
+            if (!DecodeMovieFrame(movie, frame, next, error)) {
+                const std::string& name = movie.frames[frame].file;
+                WriteLog("movie frame " + (name.empty() ? std::to_string(frame + 1) + " of " + file : name) +
+                         " cannot be read: " + error);
+            }
             picture = std::move(next);
         }
         m_canvas.Clear(0);

@@ -32,7 +32,7 @@ int PanoramaEngine::StartRun(const char* folder, const char* script) {
         WriteLog("! script " + path + " cannot be read: " + error);
         return -1;
     }
-    if (!ParseScript(text, parsed, error)) {
+    if (!ParseScript(text, parsed, error, ZoneFilesIn(FolderOf(path)))) {
         WriteLog("! script " + path + ", " + error);
         return -1;
     }

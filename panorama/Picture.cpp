@@ -4,14 +4,118 @@
 
 #include <stdio.h>
 
+#include <algorithm>
+
 namespace {
 
 const size_t kHeaderSize = 18;
+const unsigned kUncompressed = 2;
+const unsigned kRunLength = 10;
+const uint8_t kRunPacket = 0x80; // packet header bit: one pixel repeated, else raw pixels
+const uint8_t kPacketCount = 0x7F; // packet header bits: the pixel count minus one
+const uint8_t kTopDown = 0x20;   // descriptor bit: the first row in the file is the top row
 // Guards against absurd sizes in a damaged header.
 const int kMaxSide = 16384;
 
-uint16_t Word(const std::vector<uint8_t>& b, size_t at) {
+uint16_t Word(const uint8_t* b, size_t at) {
     return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+uint32_t Pixel(const uint8_t* p, size_t step) {
+    const uint32_t alpha = step == 4 ? p[3] : 255u;
+    return (alpha << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+}
+
+struct TgaHeader {
+    bool runLength = false;
+    bool topDown = false;
+    int width = 0;
+    int height = 0;
+    size_t step = 0;  // bytes a pixel
+    size_t start = 0; // where the pixel data begins
+};
+
+bool ReadHeader(const uint8_t* data, size_t size, TgaHeader& header, std::string& error) {
+    if (size < kHeaderSize) {
+        error = "too short for a TGA header";
+        return false;
+    }
+    const unsigned idLength = data[0];
+    const unsigned colourMapType = data[1];
+    const unsigned imageType = data[2];
+    const unsigned mapLength = Word(data, 5);
+    const unsigned mapEntryBits = data[7];
+    const unsigned bits = data[16];
+    if (imageType != kUncompressed && imageType != kRunLength) {
+        error = "not a true-colour TGA, uncompressed or run-length (type " + std::to_string(imageType) + ")";
+        return false;
+    }
+    if (bits != 24 && bits != 32) {
+        error = "unsupported depth of " + std::to_string(bits) + " bits";
+        return false;
+    }
+    header.width = Word(data, 12);
+    header.height = Word(data, 14);
+    if (header.width <= 0 || header.height <= 0 || header.width > kMaxSide || header.height > kMaxSide) {
+        error = "bad size " + std::to_string(header.width) + "x" + std::to_string(header.height);
+        return false;
+    }
+    const size_t mapBytes = colourMapType ? static_cast<size_t>(mapLength) * ((mapEntryBits + 7) / 8) : 0;
+    header.runLength = imageType == kRunLength;
+    header.topDown = (data[17] & kTopDown) != 0;
+    header.step = bits / 8;
+    header.start = kHeaderSize + idLength + mapBytes;
+    return true;
+}
+
+// Decodes the pixels in file row order into out, or only checks them when out
+// is null. Run and raw packets may cross rows, never the picture's end.
+bool DecodePixels(const uint8_t* data, size_t size, const TgaHeader& h, uint32_t* out, std::string& error) {
+    const size_t total = static_cast<size_t>(h.width) * h.height;
+    if (!h.runLength) {
+        if (h.start > size || (size - h.start) / h.step < total) {
+            error = "pixel data cut short";
+            return false;
+        }
+        if (out) {
+            const uint8_t* p = data + h.start;
+            for (size_t i = 0; i < total; ++i, p += h.step)
+                out[i] = Pixel(p, h.step);
+        }
+        return true;
+    }
+    size_t at = h.start;
+    size_t done = 0;
+    while (done < total) {
+        if (at >= size) {
+            error = "pixel data cut short at pixel " + std::to_string(done);
+            return false;
+        }
+        const uint8_t packet = data[at++];
+        const size_t count = (packet & kPacketCount) + 1u;
+        if (count > total - done) {
+            error = "a packet at pixel " + std::to_string(done) + " runs past the picture's end";
+            return false;
+        }
+        const bool run = (packet & kRunPacket) != 0;
+        const size_t bytes = run ? h.step : count * h.step;
+        if (bytes > size - at) {
+            error = "pixel data cut short at pixel " + std::to_string(done);
+            return false;
+        }
+        if (out) {
+            if (run) {
+                std::fill_n(out + done, count, Pixel(data + at, h.step));
+            } else {
+                const uint8_t* p = data + at;
+                for (size_t i = 0; i < count; ++i, p += h.step)
+                    out[done + i] = Pixel(p, h.step);
+            }
+        }
+        at += bytes;
+        done += count;
+    }
+    return true;
 }
 
 } // namespace
@@ -22,52 +126,31 @@ void Picture::Create(int w, int h, uint32_t colour) {
     pixels.assign(static_cast<size_t>(w) * h, colour);
 }
 
-bool ParseTga(const std::vector<uint8_t>& bytes, Picture& picture, std::string& error) {
-    if (bytes.size() < kHeaderSize) {
-        error = "too short for a TGA header";
+bool ParseTga(const uint8_t* data, size_t size, Picture& picture, std::string& error) {
+    TgaHeader header;
+    if (!ReadHeader(data, size, header, error))
         return false;
-    }
-    const unsigned idLength = bytes[0];
-    const unsigned colourMapType = bytes[1];
-    const unsigned imageType = bytes[2];
-    const unsigned mapLength = Word(bytes, 5);
-    const unsigned mapEntryBits = bytes[7];
-    const int width = Word(bytes, 12);
-    const int height = Word(bytes, 14);
-    const unsigned bits = bytes[16];
-    const bool topDown = (bytes[17] & 0x20) != 0;
-    if (imageType != 2) {
-        error = "not an uncompressed true-colour TGA (type " + std::to_string(imageType) + ")";
-        return false;
-    }
-    if (bits != 24 && bits != 32) {
-        error = "unsupported depth of " + std::to_string(bits) + " bits";
-        return false;
-    }
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        error = "bad size " + std::to_string(width) + "x" + std::to_string(height);
-        return false;
-    }
-    const size_t mapBytes = colourMapType ? static_cast<size_t>(mapLength) * ((mapEntryBits + 7) / 8) : 0;
-    const size_t start = kHeaderSize + idLength + mapBytes;
-    const size_t step = bits / 8;
-    const size_t need = start + static_cast<size_t>(width) * height * step;
-    if (bytes.size() < need) {
-        error = "pixel data cut short";
-        return false;
-    }
     Picture result;
-    result.Create(width, height, 0);
-    const uint8_t* p = bytes.data() + start;
-    for (int row = 0; row < height; ++row) {
-        uint32_t* out = &result.pixels[static_cast<size_t>(topDown ? row : height - 1 - row) * width];
-        for (int x = 0; x < width; ++x, p += step) {
-            const uint32_t alpha = step == 4 ? p[3] : 255u;
-            out[x] = (alpha << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
-        }
+    result.Create(header.width, header.height, 0);
+    if (!DecodePixels(data, size, header, result.pixels.data(), error))
+        return false;
+    if (!header.topDown) {
+        const size_t w = static_cast<size_t>(header.width);
+        uint32_t* p = result.pixels.data();
+        for (size_t top = 0, bottom = header.height - 1u; top < bottom; ++top, --bottom)
+            std::swap_ranges(p + top * w, p + (top + 1) * w, p + bottom * w);
     }
     picture = std::move(result);
     return true;
+}
+
+bool ParseTga(const std::vector<uint8_t>& bytes, Picture& picture, std::string& error) {
+    return ParseTga(bytes.data(), bytes.size(), picture, error);
+}
+
+bool CheckTga(const uint8_t* data, size_t size, std::string& error) {
+    TgaHeader header;
+    return ReadHeader(data, size, header, error) && DecodePixels(data, size, header, nullptr, error);
 }
 
 bool LoadTga(const std::string& path, Picture& picture, std::string& error) {
@@ -81,13 +164,13 @@ bool SaveTga(const std::string& path, const Picture& picture) {
     FILE* file = fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    uint8_t header[kHeaderSize] = {0, 0, 2};
+    uint8_t header[kHeaderSize] = {0, 0, kUncompressed};
     header[12] = static_cast<uint8_t>(picture.width);
     header[13] = static_cast<uint8_t>(picture.width >> 8);
     header[14] = static_cast<uint8_t>(picture.height);
     header[15] = static_cast<uint8_t>(picture.height >> 8);
     header[16] = 32;
-    header[17] = 0x28; // top-down rows, 8 alpha bits
+    header[17] = kTopDown | 8; // top-down rows, 8 alpha bits
     bool ok = fwrite(header, 1, sizeof header, file) == sizeof header;
     const size_t count = picture.pixels.size();
     ok = ok && fwrite(picture.pixels.data(), 4, count, file) == count;

@@ -1,6 +1,8 @@
 #include "Script.h"
 
+#include "FileBytes.h"
 #include "ScriptWords.h"
+#include "ZoneFile.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ bool LinkConditions(ScriptBlock& block, std::string& error) {
 
 class Parser {
 public:
-    explicit Parser(Script& script) : m_script(script) {}
+    Parser(Script& script, const ZoneFileReader& readZoneFile) : m_script(script), m_readZoneFile(readZoneFile) {}
 
     bool Line(int number, const std::string& text, std::string& error) {
         m_number = number;
@@ -77,6 +79,11 @@ public:
             m_block->lines.push_back(line);
             return true;
         }
+        // A [ZONES] line belongs to the [WARP] line just before it.
+        const bool zonesAllowed = m_zonesAllowed;
+        m_zonesAllowed = false;
+        if (key == "[ZONES]")
+            return ZonesLine(words, zonesAllowed, error);
         if (key == "[VAR]")
             return Variable(words, error);
         if (key == "[WARP]")
@@ -92,10 +99,9 @@ public:
         if (key == "[ZONE]")
             return ZoneLine(words, error);
         if (key == "[CLIC]") {
-            if (!m_zoneOpen)
+            if (m_openZone < 0)
                 return Fail(error, "[CLIC] without its [ZONE]");
-            m_zoneOpen = false;
-            return Open(&m_script.zones.back().click);
+            return Open(&m_script.zones[m_openZone].click);
         }
         if (key == "[INIT]") {
             if (m_initDone)
@@ -127,7 +133,7 @@ private:
 
     bool Open(ScriptBlock* block) {
         m_block = block;
-        m_zoneOpen = false;
+        m_openZone = -1;
         return true;
     }
 
@@ -154,7 +160,7 @@ private:
             return Fail(error, "the value of " + v.name + " is no number");
         if (!m_script.AddVariable(v))
             return Fail(error, "variable " + v.name + " declared twice");
-        m_zoneOpen = false;
+        m_openZone = -1;
         return true;
     }
 
@@ -170,7 +176,34 @@ private:
         if (!m_script.AddWarp(warp))
             return Fail(error, "warp " + words[1] + " declared twice");
         m_entryDone.push_back(false);
-        m_zoneOpen = false;
+        m_openZone = -1;
+        m_listed.clear();
+        m_zonesAllowed = true;
+        return true;
+    }
+
+    // "[ZONES] file": the warp declared last gets the file's zones.
+    bool ZonesLine(const std::vector<std::string>& words, bool allowed, std::string& error) {
+        if (words.size() != 2)
+            return Fail(error, "[ZONES] needs: file");
+        if (!allowed)
+            return Fail(error, "[ZONES] must directly follow its [WARP]");
+        const std::string& file = words[1];
+        std::string text, why;
+        if (!m_readZoneFile)
+            return Fail(error, "zone file " + file + " cannot be read: no folder to read it from");
+        if (!m_readZoneFile(file, text, why))
+            return Fail(error, "zone file " + file + " cannot be read: " + why);
+        std::vector<ListedZone> listed;
+        if (!ParseZoneFile(text, listed, why))
+            return Fail(error, "zone file " + file + ", " + why);
+        for (ListedZone& entry : listed) {
+            entry.zone.warp = static_cast<int>(m_script.warps.size()) - 1;
+            if (!m_script.AddZone(entry.zone))
+                return Fail(error, "zone file " + file + ", line " + std::to_string(entry.line) + ": zone " +
+                                       std::to_string(entry.zone.number) + " declared twice");
+            m_listed.insert(entry.zone.number);
+        }
         return true;
     }
 
@@ -180,7 +213,13 @@ private:
         if ((words.size() != 2 && words.size() != 6) || !ParseInteger(words[1], &number))
             return Fail(error, "[ZONE] needs: number [x1 y1 x2 y2]");
         zone.number = static_cast<int>(number);
-        if (m_script.FindZone(zone.number))
+        const int existing = m_script.ZoneIndex(zone.number);
+        // A bare [ZONE] of a number that this warp's zone file lists is that zone, for its [CLIC].
+        if (existing >= 0 && words.size() == 2 && m_listed.erase(zone.number)) {
+            m_openZone = existing;
+            return true;
+        }
+        if (existing >= 0)
             return Fail(error, "zone " + words[1] + " declared twice");
         zone.warp = static_cast<int>(m_script.warps.size()) - 1;
         if (words.size() == 6) {
@@ -191,15 +230,18 @@ private:
                 return Fail(error, "zone corners must be numbers");
             zone.hasArea = true;
         }
+        m_openZone = static_cast<int>(m_script.zones.size());
         m_script.AddZone(zone);
-        m_zoneOpen = true;
         return true;
     }
 
     Script& m_script;
+    const ZoneFileReader& m_readZoneFile;
     ScriptBlock* m_block = nullptr;
     int m_number = 0;
-    bool m_zoneOpen = false;
+    int m_openZone = -1;        // the zone whose [CLIC] may follow, -1 for none
+    bool m_zonesAllowed = false; // the line before was a [WARP] line
+    std::unordered_set<int> m_listed; // zone file numbers of the last warp not yet given a [ZONE] line
     bool m_initDone = false;
     std::vector<bool> m_entryDone; // per warp: its [ENTRY] has been read
 };
@@ -237,8 +279,13 @@ int Script::FindWarp(const std::string& name) const {
 }
 
 const Zone* Script::FindZone(int number) const {
+    const int index = ZoneIndex(number);
+    return index < 0 ? nullptr : &zones[index];
+}
+
+int Script::ZoneIndex(int number) const {
     auto it = m_zoneIndex.find(number);
-    return it == m_zoneIndex.end() ? nullptr : &zones[it->second];
+    return it == m_zoneIndex.end() ? -1 : it->second;
 }
 
 const std::vector<int>& Script::AreaZones(int warp) const {
@@ -246,9 +293,9 @@ const std::vector<int>& Script::AreaZones(int warp) const {
     return warp >= 0 && warp < static_cast<int>(m_areaZones.size()) ? m_areaZones[warp] : kNone;
 }
 
-bool ParseScript(const std::string& text, Script& script, std::string& error) {
+bool ParseScript(const std::string& text, Script& script, std::string& error, const ZoneFileReader& readZoneFile) {
     Script result;
-    Parser parser(result);
+    Parser parser(result, readZoneFile);
     const std::vector<std::string> lines = SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i)
         if (!parser.Line(static_cast<int>(i) + 1, lines[i], error))
@@ -257,4 +304,19 @@ bool ParseScript(const std::string& text, Script& script, std::string& error) {
         return false;
     script = std::move(result);
     return true;
+}
+
+ZoneFileReader ZoneFilesIn(const std::string& folder) {
+    return [folder](const std::string& file, std::string& text, std::string& error) {
+        return ReadFileText(ResolvePath(folder, file), text, error);
+    };
+}
+
+bool LoadScript(const std::string& path, Script& script, std::string& error) {
+    std::string text;
+    if (!ReadFileText(path, text, error)) {
+        error = "cannot be read: " + error;
+        return false;
+    }
+    return ParseScript(text, script, error, ZoneFilesIn(FolderOf(path)));
 }

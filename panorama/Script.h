@@ -3,6 +3,7 @@
 // the animation blocks.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <stddef.h>
 #include <string>
@@ -59,6 +60,8 @@ struct Script {
     int FindWarp(const std::string& name) const;
     // The zone of that number, or null.
     const Zone* FindZone(int number) const;
+    // Index into zones of the zone of that number, or -1.
+    int ZoneIndex(int number) const;
     // Indexes into zones of the zones with an area of warp, in declaration order.
     const std::vector<int>& AreaZones(int warp) const;
 
@@ -69,5 +72,17 @@ private:
     std::vector<std::vector<int>> m_areaZones; // per warp
 };
 
-// Reads script text. On an error returns false with "line N: reason" in error.
-bool ParseScript(const std::string& text, Script& script, std::string& error);
+// Gives the text of the zone file that a [ZONES] line names (as written);
+// false with the reason when it cannot.
+using ZoneFileReader = std::function<bool(const std::string& file, std::string& text, std::string& error)>;
+
+// Reads script text, the zone files of its [ZONES] lines through readZoneFile
+// (none: such a line is an error). On an error returns false with
+// "line N: reason" in error and leaves script untouched.
+bool ParseScript(const std::string& text, Script& script, std::string& error,
+                 const ZoneFileReader& readZoneFile = nullptr);
+// A reader of zone files relative to folder (the script's folder).
+ZoneFileReader ZoneFilesIn(const std::string& folder);
+// Reads the script file at path with its zone files, as a run does: false with
+// "cannot be read: reason" or "line N: reason" in error.
+bool LoadScript(const std::string& path, Script& script, std::string& error);

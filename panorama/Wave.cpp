@@ -1,5 +1,7 @@
 #include "Wave.h"
 
+#include "FileBytes.h"
+
 #include <string.h>
 
 namespace {
@@ -79,4 +81,9 @@ bool ParseWave(const std::vector<uint8_t>& bytes, Wave& wave, std::string& error
     }
     wave = std::move(result);
     return true;
+}
+
+bool LoadWave(const std::string& path, Wave& wave, std::string& error) {
+    std::vector<uint8_t> bytes;
+    return ReadFileBytes(path, bytes, error) && ParseWave(bytes, wave, error);
 }

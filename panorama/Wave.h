@@ -20,3 +20,5 @@ struct Wave {
 
 // Reads a RIFF WAVE file of 8- or 16-bit PCM. False with the reason otherwise.
 bool ParseWave(const std::vector<uint8_t>& bytes, Wave& wave, std::string& error);
+// Reads the WAV file at path as ParseWave does; a file that cannot be read is an error too.
+bool LoadWave(const std::string& path, Wave& wave, std::string& error);

@@ -197,6 +197,28 @@ TEST_F(EngineFrame, ClicksReachZonesOnlyThroughTheGamesWindowProcedure) {
     EXPECT_EQ(Snapshot("away.tga").At(500, 50), kRed);
 }
 
+TEST_F(EngineFrame, AZoneFileGivesItsWarpZonesWhoseClickBlocksTheScriptGives) {
+    // The script lies in a folder below the current one, with its zone file and cursors.
+    CreateDirectoryA((folder + "\\level").c_str(), nullptr);
+    WritePicture("level\\away.tga", 1, 1, kRed);
+    WritePicture("level\\over.tga", 1, 1, kGreen);
+    Write("level\\screen.tst", "// the screen's zones\r\n[ZONE] 1 0 0 200 200\r\n[ZONE] 2 250 250 400 400\r\n");
+    Write("level\\test.lst", "[VAR] one 0\n"
+                             "[WARP] screen.vr none.vr FLAT\n[ZONES] screen.tst\n"
+                             "[ENTRY]\nCURSOR_LOAD 0 away.tga\nCURSOR_LOAD 1 over.tga\nCURSOR_SELECT 1 1\n[END]\n"
+                             "[ZONE] 1\n[CLIC]\nADD one 1\n[END]\n");
+    // Zone 2 has no block: the cursor shows it, a click does nothing.
+    Input("at 1 move 300 300\nat 1 snapshot over.tga\nat 2 down\nat 3 up\n"
+          "at 4 move 100 100\nat 5 down\nat 6 up\n"
+          "at 7 move 500 50\nat 7 snapshot away.tga\n");
+    Start();
+    EndAtFrame(8);
+    EXPECT_EQ(engine->RunScript(folder.c_str(), "level\\test.lst"), 0);
+    EXPECT_EQ(Trace("var "), (std::vector<std::string>{"var one = 1"}));
+    EXPECT_EQ(Snapshot("over.tga").At(300, 300), kGreen);
+    EXPECT_EQ(Snapshot("away.tga").At(500, 50), kRed);
+}
+
 TEST_F(EngineFrame, MaxFramesClosesTheWindowAsTheUserWould) {
     SetEnvironmentVariableA("PANORAMA_MAX_FRAMES", "5");
     Start();

@@ -118,6 +118,66 @@ TEST_F(EngineFixture, MoviesBlockUntilTheirEndOrAKey) {
     EXPECT_EQ(shot.At(0, 0), 0xFF000000u);
 }
 
+namespace {
+
+// A width x height run-length TGA of one colour (0xAARRGGBB), top-down, in packets of 128 pixels.
+std::string RunLengthPicture(int width, int height, uint32_t colour) {
+    std::string b(18, '\0');
+    b[2] = 10;
+    b[12] = char(width);
+    b[14] = char(height);
+    b[16] = 32;
+    b[17] = 0x28;
+    for (int left = width * height; left > 0; left -= 128) {
+        b += char(0x80 | ((left > 128 ? 128 : left) - 1));
+        b += std::string(reinterpret_cast<const char*>(&colour), 4);
+    }
+    return b;
+}
+
+std::string Embedded(const std::string& picture) {
+    return "FRAME " + std::to_string(picture.size()) + "\r\n" + picture;
+}
+
+} // namespace
+
+TEST_F(EngineFixture, AMovieWithEmbeddedFramesPlaysThemAndACutOneIsRefused) {
+    WritePicture("plain.tga", 8, 8, 0xFF101010u);
+    WritePicture("named.tga", 8, 8, 0xFF202020u);
+    std::ifstream in(folder + "\\plain.tga", std::ios::binary);
+    const std::string plain((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Embedded frames around one named by its file: uncompressed, named, run-length.
+    const std::string movie =
+        "MOVIE 25\r\n" + Embedded(plain) + "named.tga\r\n" + Embedded(RunLengthPicture(200, 2, 0xFF303030u));
+    Write("embedded.4xm", movie);
+    Write("cut.4xm", movie.substr(0, movie.size() - 1));
+    Write("input.txt", "at 2 snapshot f1.tga\nat 3 snapshot f2.tga\nat 4 snapshot f3.tga\n");
+    SetEnvironmentVariableA("PANORAMA_INPUT", (folder + "\\input.txt").c_str());
+    Start();
+    const std::string played = folder + "\\embedded.4xm", cut = folder + "\\cut.4xm";
+    std::vector<int> results;
+    FrameHook() = [&](Engine* e) {
+        results.push_back(e->PlayMovie(played.c_str(), 0, 0));
+        results.push_back(e->PlayMovie(cut.c_str(), 0, 0));
+        e->EndScript();
+    };
+    Run("[WARP] w none.tga\n");
+    EXPECT_EQ(results, (std::vector<int>{0, -1}));
+    // Three frames, 2 to 4; its end comes in the frame after them.
+    std::vector<std::string> movieLines;
+    for (const std::string& line : TraceLines())
+        if (line.compare(line.find(' '), 7, " movie ") == 0)
+            movieLines.push_back(line);
+    EXPECT_EQ(movieLines, (std::vector<std::string>{"1 movie play \"" + played + "\"", "5 movie end \"" + played + "\""}));
+    EXPECT_EQ(Snapshot("f1.tga").At(320, 240), 0xFF101010u);
+    EXPECT_EQ(Snapshot("f2.tga").At(320, 240), 0xFF202020u);
+    const Picture third = Snapshot("f3.tga");
+    EXPECT_EQ(third.At(220, 240), 0xFF303030u);
+    EXPECT_EQ(third.At(219, 240), 0xFF000000u); // centred, 200 wide
+    EXPECT_EQ(LogLines().back(), "movie " + cut + " cannot be played, skipped: line 4, frame 3: the file ends 1 "
+                                 "bytes before the frame's end");
+}
+
 TEST_F(EngineFixture, AnimationBlocksRunALineAFrameThenSetTheirVariable) {
     Start();
     std::vector<std::string> seen;

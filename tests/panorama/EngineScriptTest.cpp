@@ -362,6 +362,9 @@ TEST_F(EngineScript, AScriptThatCannotBeReadIsAFatalLogLine) {
     EXPECT_EQ(LogLines().back().rfind("! script " + folder + "\\missing.lst cannot be read", 0), 0u);
     EXPECT_EQ(Run("[WARP] a\n"), -1);
     EXPECT_EQ(LogLines().back(), "! script " + folder + "\\test.lst, line 1: [WARP] needs: name picture [FLAT]");
+    EXPECT_EQ(Run("[WARP] a a.vr\n[ZONES] none.tst\n"), -1);
+    EXPECT_EQ(LogLines().back(), "! script " + folder + "\\test.lst, line 2: zone file none.tst cannot be read: "
+                                 "cannot open (error 2)");
 }
 
 TEST(EngineFatal, BangLinesEndTheProcessUnlessInDeveloperMode) {

@@ -4,6 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+namespace {
+
+// Zone files held in memory, by the name a [ZONES] line gives.
+const std::map<std::string, std::string> kZoneFiles = {
+    {"a.tst", "// the hall's zones\r\n\r\n[ZONE] 1 350 10 10 -10\r\n[zone] 2 20 5 30 -5 // the door\r\n"},
+    {"b zones.tst", "[ZONE] 3 0 0 100 100\n"},
+    {"twice.tst", "[ZONE] 7 0 0 1 1\n[ZONE] 7 2 2 3 3\n"},
+    {"bad.tst", "[ZONE] 4 0 0 1\n"},
+};
+
+bool ReadZoneFile(const std::string& file, std::string& text, std::string& error) {
+    auto it = kZoneFiles.find(file);
+    if (it == kZoneFiles.end()) {
+        error = "no such file";
+        return false;
+    }
+    text = it->second;
+    return true;
+}
+
+} // namespace
+
 TEST(SplitWords, QuotesCommentsAndBlanks) {
     EXPECT_EQ(SplitWords("  SET\tx  1 "), (std::vector<std::string>{"SET", "x", "1"}));
     EXPECT_EQ(SplitWords("LOG \"a // b\" c // gone"), (std::vector<std::string>{"LOG", "a // b", "c"}));
@@ -112,6 +136,41 @@ TEST(ParseScript, FindsEveryWarpAndZoneOfALargeScriptAndEachWarpsOwnZones) {
     EXPECT_TRUE(s.AreaZones(warps).empty());
 }
 
+TEST(ParseScript, AWarpsZoneFileGivesItsZonesAndTheScriptTheirClickBlocks) {
+    const char* text = "[WARP] hall hall.vr\n"
+                       "[ZONES] a.tst\n"
+                       "[ENTRY]\n[END]\n"
+                       "[ZONE] 2\n"
+                       "[CLIC]\n  LOG door\n[END]\n"
+                       "[ZONE] 5 40 0 50 -5\n"
+                       "[WARP] menu menu.vr FLAT\n"
+                       "// blank and comment lines may come between\n\n"
+                       "[ZONES] \"b zones.tst\"\n";
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript(text, s, error, ReadZoneFile)) << error;
+    // The file's zones come first, in its order, then the script's.
+    std::vector<int> numbers;
+    for (int index : s.AreaZones(0))
+        numbers.push_back(s.zones[index].number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 5}));
+    const Zone* one = s.FindZone(1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_TRUE(one->hasArea);
+    EXPECT_EQ(one->warp, 0);
+    EXPECT_EQ(one->x1, 350);
+    EXPECT_EQ(one->y2, -10);
+    EXPECT_TRUE(one->click.lines.empty()); // listed without a block
+    const Zone* two = s.FindZone(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->x1, 20); // the file's area for the script's block
+    ASSERT_EQ(two->click.lines.size(), 1u);
+    EXPECT_EQ(two->click.lines[0].words[1], "door");
+    ASSERT_NE(s.FindZone(3), nullptr);
+    EXPECT_EQ(s.FindZone(3)->warp, 1);
+    EXPECT_EQ(s.zones.size(), 4u);
+}
+
 struct BadScript {
     const char* name;
     const char* text;
@@ -124,7 +183,7 @@ TEST_P(ParseScriptErrors, NamesTheLine) {
     Script s;
     s.variables.push_back({"kept", 1});
     std::string error;
-    EXPECT_FALSE(ParseScript(GetParam().text, s, error));
+    EXPECT_FALSE(ParseScript(GetParam().text, s, error, ReadZoneFile));
     EXPECT_EQ(error.rfind(GetParam().error, 0), 0u) << error;
     // A failed read leaves the script as it was.
     ASSERT_EQ(s.variables.size(), 1u);
@@ -148,5 +207,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"StrayEnd", "[END]\n", "line 1: unexpected [END]"},
         BadScript{"ElseAlone", "[INIT]\nELSE\n[END]\n", "line 2: ELSE without IF"},
         BadScript{"OpenIf", "[INIT]\nIF a == 1\n[END]\n", "line 2: IF without ENDIF"},
-        BadScript{"BadOperator", "[INIT]\nIF a = 1\nENDIF\n[END]\n", "line 2: IF needs"}),
+        BadScript{"BadOperator", "[INIT]\nIF a = 1\nENDIF\n[END]\n", "line 2: IF needs"},
+        BadScript{"ZonesBeforeWarp", "[ZONES] a.tst\n", "line 1: [ZONES] must directly follow its [WARP]"},
+        BadScript{"ZonesAfterEntry", "[WARP] a a.vr\n[ENTRY]\n[END]\n[ZONES] a.tst\n",
+                  "line 4: [ZONES] must directly follow its [WARP]"},
+        BadScript{"TwoZoneFiles", "[WARP] a a.vr\n[ZONES] a.tst\n[ZONES] twice.tst\n",
+                  "line 3: [ZONES] must directly follow its [WARP]"},
+        BadScript{"ZonesWithoutFile", "[WARP] a a.vr\n[ZONES]\n", "line 2: [ZONES] needs: file"},
+        BadScript{"UnreadableZoneFile", "[WARP] a a.vr\n[ZONES] none.tst\n",
+                  "line 2: zone file none.tst cannot be read: no such file"},
+        BadScript{"BadZoneFileLine", "[WARP] a a.vr\n[ZONES] bad.tst\n",
+                  "line 2: zone file bad.tst, line 1: expected [ZONE] number a1 b1 a2 b2"},
+        BadScript{"ListedTwice", "[WARP] a a.vr\n[ZONES] twice.tst\n",
+                  "line 2: zone file twice.tst, line 2: zone 7 declared twice"},
+        BadScript{"ListedAndDeclaredWithAnArea", "[WARP] a a.vr\n[ZONES] a.tst\n[ZONE] 2 0 0 5 5\n",
+                  "line 3: zone 2 declared twice"},
+        BadScript{"DeclaredThenListed", "[ZONE] 1\n[WARP] a a.vr\n[ZONES] a.tst\n",
+                  "line 3: zone file a.tst, line 3: zone 1 declared twice"},
+        BadScript{"ListedByTwoWarps", "[WARP] a a.vr\n[ZONES] a.tst\n[WARP] b b.vr\n[ZONES] a.tst\n",
+                  "line 4: zone file a.tst, line 3: zone 1 declared twice"},
+        // Only the warp whose file lists a zone may give it a block.
+        BadScript{"ListedZoneUnderAnotherWarp", "[WARP] a a.vr\n[ZONES] a.tst\n[WARP] b b.vr\n[ZONE] 1\n",
+                  "line 4: zone 1 declared twice"},
+        BadScript{"ListedZoneGivenTwice", "[WARP] a a.vr\n[ZONES] a.tst\n[ZONE] 1\n[CLIC]\n[END]\n[ZONE] 1\n",
+                  "line 6: zone 1 declared twice"}),
     [](const ::testing::TestParamInfo<BadScript>& info) { return info.param.name; });
