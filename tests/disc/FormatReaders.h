@@ -9,6 +9,7 @@
 #include "Script.h"
 #include "TextTable.h"
 #include "Wave.h"
+#include "ZoneFile.h"
 #include "gfx/Image.h"
 
 #include <windows.h>
@@ -52,10 +53,8 @@ inline std::string CheckWarpPicture(const std::string& path) {
 
 // A script as the engine reads it, with the zone files it names.
 inline std::string ReadScript(const std::string& path, Script& script) {
-    std::string text, error;
-    if (!ReadFileText(path, text, error))
-        return error;
-    if (!ParseScript(text, script, error))
+    std::string error;
+    if (!LoadScript(path, script, error))
         return "the engine's script reader: " + error;
     return "";
 }
@@ -79,38 +78,34 @@ inline std::string CheckScript(const std::string& path) {
     return "";
 }
 
-// A zone file: lines of "[ZONE] number a1 b1 a2 b2", comments, blank lines.
+// A zone file: lines of "[ZONE] number a1 b1 a2 b2", comments, blank lines;
+// at least one zone.
 inline std::string CheckZoneFile(const std::string& path) {
-    return "no reader for zone files";
+    std::vector<ListedZone> zones;
+    std::string error;
+    if (!LoadZoneFile(path, zones, error))
+        return "the engine's zone-file reader: " + error;
+    if (zones.empty())
+        return "a zone file without zones";
+    return "";
 }
 
 // A movie: its header, and every frame decoded by the engine's picture reader.
 inline std::string CheckMovie(const std::string& path) {
-    std::string text, error;
-    if (!ReadFileText(path, text, error))
-        return error;
     MovieFile movie;
-    if (!ParseMovie(text, FolderOf(path), movie, error))
+    std::string error;
+    if (!::CheckMovie(path, movie, error))
         return "the engine's movie reader: " + error;
     if (movie.frames.empty())
         return "a movie without frames";
-    for (size_t i = 0; i < movie.frames.size(); ++i) {
-        Picture picture;
-        error = CheckEnginePicture(movie.frames[i], picture);
-        if (!error.empty())
-            return "frame " + std::to_string(i + 1) + ": " + error;
-    }
     return "";
 }
 
 // A sound: PCM that the engine's WAV reader takes, with at least one sample.
 inline std::string CheckWave(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!ReadFileBytes(path, bytes, error))
-        return error;
     Wave wave;
-    if (!ParseWave(bytes, wave, error))
+    std::string error;
+    if (!LoadWave(path, wave, error))
         return "the engine's WAV reader: " + error;
     if (wave.samples.empty())
         return "a sound without samples";
