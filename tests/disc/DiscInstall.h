@@ -136,25 +136,44 @@ private:
 
 // Whatever an install and the installed game leave in the prefix, removed
 // when the guard ends: the uninstall key, the shortcuts, the install folder's
-// tree and, when the test made it, the game's save folder.
+// tree; the game's save folder goes back to the files it held.
 class InstallLeftovers {
 public:
     explicit InstallLeftovers(const std::string& installRoot)
-        : installRoot(installRoot), saveRootWasThere(Exists(kSaveRoot)) {}
+        : installRoot(installRoot), saveRootWasThere(Exists(kSaveRoot)) {
+        std::vector<std::string> files;
+        disc::ListTree(kSaveRoot, "", files);
+        for (const std::string& file : files)
+            savesBefore[file] = testfiles::ReadWholeFile(SavePath(file));
+    }
     ~InstallLeftovers() {
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKeyPath);
         DeleteFileA(DesktopShortcut().c_str());
         testfiles::RemoveTree(ProgramGroup());
         testfiles::RemoveTree(installRoot);
-        if (!saveRootWasThere)
+        if (!saveRootWasThere) {
             testfiles::RemoveTree(kSaveRoot);
+            return;
+        }
+        std::vector<std::string> files;
+        disc::ListTree(kSaveRoot, "", files);
+        for (const std::string& file : files) {
+            const auto before = savesBefore.find(file);
+            if (before == savesBefore.end())
+                DeleteFileA(SavePath(file).c_str());
+            else if (testfiles::ReadWholeFile(SavePath(file)) != before->second)
+                std::ofstream(SavePath(file), std::ios::binary) << before->second;
+        }
     }
     InstallLeftovers(const InstallLeftovers&) = delete;
     InstallLeftovers& operator=(const InstallLeftovers&) = delete;
 
 private:
+    static std::string SavePath(const std::string& file) { return std::string(kSaveRoot) + "\\" + file; }
+
     std::string installRoot;
     bool saveRootWasThere;
+    std::map<std::string, std::string> savesBefore; // relative path: bytes
 };
 
 // A path with each run of backslashes as one, as the file system reads it.
@@ -403,6 +422,7 @@ protected:
     // What the uninstall leaves: nothing of the install but the game's save
     // folder (the files in it are the player's).
     void ExpectOnlyTheSavesLeft() {
+        EXPECT_TRUE(Exists(std::string(kSaveRoot) + "\\data")) << "the game's save folder went";
         EXPECT_FALSE(UninstallKeyExists());
         EXPECT_FALSE(Exists(DesktopShortcut()));
         EXPECT_FALSE(Exists(ProgramGroup()));
