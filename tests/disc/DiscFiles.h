@@ -70,7 +70,7 @@ inline unsigned long long TreeBytes(const std::string& folder) {
     return total;
 }
 
-// The files below folder, as paths relative to it ("a\b.txt"), sorted by the search.
+// Appends the files below folder to files, as paths relative to it after prefix ("a\b.txt").
 inline void ListTree(const std::string& folder, const std::string& prefix, std::vector<std::string>& files) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
