@@ -3,7 +3,7 @@
 #include <string.h>
 
 
-std::vector<SpriteImageEntry> g_spriteImages;
+SpriteImageList g_spriteImages;
 Image g_frameNotesPicture;
 
 namespace {
@@ -18,26 +18,55 @@ void CopyCut(char* out, size_t size, const char* text)
     out[length] = '\0';
 }
 
+// The index key of a name: two names are equal ignoring case exactly when
+// their keys are equal. Only ASCII letters fold, as _stricmp does in the C
+// locale that the game never leaves.
+std::string NameKey(const char* name)
+{
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
 } // namespace
+
+void SpriteImageList::clear()
+{
+    entries.clear();
+    positionByName.clear();
+}
+
+size_t SpriteImageList::Find(const char* name) const
+{
+    const auto found = positionByName.find(NameKey(name));
+    return found == positionByName.end() ? kNotFound : found->second;
+}
+
+void SpriteImageList::Append(const SpriteImageEntry& entry)
+{
+    positionByName.emplace(NameKey(entry.name), entries.size());
+    entries.push_back(entry);
+}
 
 int32_t AddSpriteImage(bool temporary, const char* name, const char* path, int32_t frame, int32_t hotX, int32_t hotY)
 {
     SpriteImageEntry entry{};
     CopyCut(entry.name, sizeof entry.name, name);
-    for (size_t i = 0; i < g_spriteImages.size(); ++i) {
-        const SpriteImageEntry& found = g_spriteImages[i];
-        if (_stricmp(found.name, entry.name) != 0)
-            continue;
+    const size_t at = g_spriteImages.Find(entry.name);
+    if (at != SpriteImageList::kNotFound) {
+        const SpriteImageEntry& found = g_spriteImages[at];
         if (found.hotX != hotX || found.hotY != hotY)
             return -1;
-        return static_cast<int32_t>(i) + 1;
+        return static_cast<int32_t>(at) + 1;
     }
     entry.temporary = temporary ? 1 : 0;
     CopyCut(entry.path, sizeof entry.path, path);
     entry.frame = frame;
     entry.hotX = hotX;
     entry.hotY = hotY;
-    g_spriteImages.push_back(entry);
+    g_spriteImages.Append(entry);
     return static_cast<int32_t>(g_spriteImages.size());
 }
 

@@ -2,6 +2,9 @@
 // only grow, so each test works from the size it finds.
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <string.h>
+
 #include "FakeEngine.h"
 #include "gfx/ImageRegistry.h"
 #include "gfx/SpriteImages.h"
@@ -63,6 +66,79 @@ TEST(SpriteImages, ReloadHandsEveryEntryToTheEngineInOrder)
     ASSERT_EQ(g_spriteImages.size(), engine.calls.size());
     EXPECT_EQ("LoadSprite ReloadA a.tga -1 -1 -1", engine.calls[engine.calls.size() - 2]);
     EXPECT_EQ("LoadSprite ReloadB b.tga 2 7 8", engine.calls.back());
+}
+
+// The index by name finds exactly the entries that a comparison with _stricmp
+// (the C locale's: ASCII letters only) finds.
+TEST(SpriteImages, NamesMatchAsStricmpComparesThem)
+{
+    struct Case {
+        const char* first;
+        const char* second;
+        bool same;
+    };
+    const Case cases[] = {
+        {"CmpBack", "cMPbACK", true},
+        {"Cmp_Under", "CMP_UNDER", true},
+        {"Cmp[", "CMP{", false},          // '[' and '{' are one letter apart, but no letters
+        {"Cmp@", "CMP`", false},
+        {"Cmp\xC9t\xE9", "CMP\xE9T\xC9", false}, // Latin-1 letters do not fold
+        {"CmpShort", "CmpShort ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        EXPECT_EQ(c.same, _stricmp(c.first, c.second) == 0);
+        const int32_t first = AddSpriteImage(false, c.first, "a.tga", 0, -1, -1);
+        const int32_t second = AddSpriteImage(false, c.second, "b.tga", 0, -1, -1);
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(c.same, first == second);
+        EXPECT_EQ(int32_t(g_spriteImages.size()), c.same ? first : second);
+    }
+}
+
+// Thousands of names: each keeps the index it got first and its entry, in the
+// order added, and the reload hands them over in that order.
+TEST(SpriteImages, ManyNamesKeepTheirIndexEntryAndOrder)
+{
+    const int kNames = 3000;
+    const size_t before = g_spriteImages.size();
+    char name[32], path[32];
+    for (int i = 0; i < kNames; ++i) {
+        snprintf(name, sizeof name, "Many%04d", i);
+        snprintf(path, sizeof path, "many%04d.tga", i);
+        ASSERT_EQ(int32_t(before) + i + 1, AddSpriteImage(i % 2 == 1, name, path, i % 3 - 1, i % 5, -1)) << name;
+    }
+    for (int i = kNames - 1; i >= 0; --i) {
+        snprintf(name, sizeof name, "MANY%04d", i);
+        ASSERT_EQ(int32_t(before) + i + 1, AddSpriteImage(i % 2 == 0, name, "other.tga", 7, i % 5, -1)) << name;
+        ASSERT_EQ(-1, AddSpriteImage(false, name, "other.tga", 7, i % 5 + 1, -1)) << name;
+    }
+    ASSERT_EQ(before + kNames, g_spriteImages.size());
+    for (int i = 0; i < kNames; ++i) {
+        const SpriteImageEntry& entry = g_spriteImages[before + i];
+        snprintf(name, sizeof name, "Many%04d", i);
+        snprintf(path, sizeof path, "many%04d.tga", i);
+        ASSERT_STREQ(name, entry.name);
+        ASSERT_STREQ(path, entry.path);
+        ASSERT_EQ(i % 2, entry.temporary) << name;
+        ASSERT_EQ(i % 3 - 1, entry.frame) << name;
+    }
+    FakeEngine engine;
+    ReloadSpriteImages(&engine);
+    ASSERT_EQ(g_spriteImages.size(), engine.calls.size());
+    EXPECT_EQ("LoadSprite Many0000 many0000.tga -1 0 -1", engine.calls[before]);
+    EXPECT_EQ("LoadSprite Many2999 many2999.tga 1 4 -1", engine.calls.back());
+}
+
+// Clearing the list (as the test fixtures do) forgets the names too.
+TEST(SpriteImages, ClearedListTakesAnyNameAnew)
+{
+    AddSpriteImage(false, "Cleared", "old.tga", 0, 1, 2);
+    g_spriteImages.clear();
+    EXPECT_TRUE(g_spriteImages.empty());
+    EXPECT_EQ(1, AddSpriteImage(true, "CLEARED", "new.tga", 3, 4, 5));
+    EXPECT_STREQ("new.tga", g_spriteImages[0].path);
+    EXPECT_EQ(1, AddSpriteImage(false, "cleared", "x.tga", 0, 4, 5));
 }
 
 } // namespace
