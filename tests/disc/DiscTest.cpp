@@ -129,6 +129,8 @@ TEST_F(DiscTest, EachMovieOfTheDiscPlaysToItsEndThroughTheEngine) {
         ADD_FAILURE() << line;
 }
 
+// The disc's programs are the build's, without what only takes room: every
+// section that is loaded to run them is the build's byte for byte.
 TEST_F(DiscTest, TheProgramsOnTheDiscAreTheBuildsOwn) {
     const struct {
         std::string onDisc;
@@ -139,10 +141,10 @@ TEST_F(DiscTest, TheProgramsOnTheDiscAreTheBuildsOwn) {
         {title + "game.exe", "game.exe"},
     };
     for (const auto& program : programs) {
-        const std::string disc = testfiles::ReadWholeFile(program.onDisc);
-        EXPECT_FALSE(disc.empty()) << program.onDisc;
-        EXPECT_TRUE(disc == testfiles::ReadWholeFile(testprog::BuiltProgram(program.built)))
-            << program.onDisc << " is not the build's " << program.built;
+        const auto disc = formats::LoadedSections(testfiles::ReadWholeFile(program.onDisc));
+        const auto built = formats::LoadedSections(testfiles::ReadWholeFile(testprog::BuiltProgram(program.built)));
+        EXPECT_TRUE(disc.count(".text")) << program.onDisc << " has no code";
+        EXPECT_TRUE(disc == built) << program.onDisc << " is not the build's " << program.built;
     }
 }
 

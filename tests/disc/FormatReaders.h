@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -78,15 +80,13 @@ inline std::string CheckScript(const std::string& path) {
     return "";
 }
 
-// A zone file: lines of "[ZONE] number a1 b1 a2 b2", comments, blank lines;
-// at least one zone.
+// A zone file: lines of "[ZONE] number a1 b1 a2 b2", comments, blank lines
+// (a menu closed by its own button lists none).
 inline std::string CheckZoneFile(const std::string& path) {
     std::vector<ListedZone> zones;
     std::string error;
     if (!LoadZoneFile(path, zones, error))
         return "the engine's zone-file reader: " + error;
-    if (zones.empty())
-        return "a zone file without zones";
     return "";
 }
 
@@ -134,18 +134,62 @@ inline std::string CheckIcon(const std::string& path, const std::string& bytes) 
     return "";
 }
 
+inline uint32_t Word32(const std::string& bytes, size_t at) {
+    return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
+           static_cast<uint8_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + 3])) << 24;
+}
+
+inline unsigned Word16(const std::string& bytes, size_t at) {
+    return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+}
+
+// The offset of a program's PE header; 0 when it has none.
+inline size_t PeHeader(const std::string& bytes) {
+    if (bytes.size() < 0x40 || bytes.compare(0, 2, "MZ") != 0)
+        return 0;
+    const size_t offset = Word32(bytes, 0x3C);
+    if (offset + 24 > bytes.size() || bytes.compare(offset, 4, std::string("PE\0\0", 4)) != 0)
+        return 0;
+    return offset;
+}
+
 // A program: a 64-bit Windows executable with its PE header.
 inline std::string CheckProgram(const std::string& bytes) {
-    if (bytes.size() < 0x40 || bytes.compare(0, 2, "MZ") != 0)
-        return "no MZ header";
-    const uint32_t offset = static_cast<uint8_t>(bytes[0x3C]) | static_cast<uint8_t>(bytes[0x3D]) << 8 |
-                            static_cast<uint8_t>(bytes[0x3E]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(bytes[0x3F])) << 24;
-    if (offset > bytes.size() - 6 || bytes.compare(offset, 4, std::string("PE\0\0", 4)) != 0)
+    const size_t header = PeHeader(bytes);
+    if (!header)
         return "no PE header";
-    const unsigned machine = static_cast<uint8_t>(bytes[offset + 4]) | static_cast<uint8_t>(bytes[offset + 5]) << 8;
-    if (machine != IMAGE_FILE_MACHINE_AMD64)
+    if (Word16(bytes, header + 4) != IMAGE_FILE_MACHINE_AMD64)
         return "not an x86-64 program";
     return "";
+}
+
+// The sections of a program that are loaded when it runs, by name: what
+// stays of it without its symbols and debugging sections. Empty when it is no
+// program or its section table does not fit.
+inline std::map<std::string, std::string> LoadedSections(const std::string& bytes) {
+    std::map<std::string, std::string> sections;
+    const size_t header = PeHeader(bytes);
+    if (!header)
+        return sections;
+    const unsigned count = Word16(bytes, header + 6);
+    const size_t table = header + 24 + Word16(bytes, header + 20);
+    for (unsigned i = 0; i < count; ++i) {
+        const size_t entry = table + 40 * i;
+        if (entry + 40 > bytes.size())
+            return {};
+        std::string name = bytes.substr(entry, 8);
+        name = name.substr(0, name.find('\0'));
+        const uint32_t virtualSize = Word32(bytes, entry + 8), rawSize = Word32(bytes, entry + 16),
+                       rawAt = Word32(bytes, entry + 20);
+        // Long names ("/4") are the debugging sections'.
+        if (name.empty() || name[0] == '/' || name.compare(0, 6, ".debug") == 0)
+            continue;
+        const size_t size = (std::min)(virtualSize, rawSize);
+        if (rawAt + size > bytes.size())
+            return {};
+        sections[name] = bytes.substr(rawAt, size);
+    }
+    return sections;
 }
 
 } // namespace formats

@@ -5,6 +5,10 @@
 // install, the install folder for a Full one.
 #include "DiscInstall.h"
 
+#include "core/LetterSprites.h"
+
+#include <iterator>
+
 namespace discinstall {
 namespace {
 
@@ -19,10 +23,9 @@ std::string ClickAt(int frame, int x, int y) {
            std::to_string(frame + 1) + " down\n" + "at " + std::to_string(frame + 2) + " up\n";
 }
 
-// Pictures that the game itself asks for below its common root, for which the
-// setup's file list has no row: no install has them, and the engine logs each
-// and goes on without it.
-const char* const kPicturesTheListLacks[] = {
+// Pictures that the game itself asks for below its common root, besides the
+// letters of its letters table.
+const char* const kGamePictures[] = {
     "data\\BoxEmpty0.tga", "data\\BoxEmpty1.tga", "data\\BoxEmpty2.tga", "data\\BoxEmpty3.tga",
     "data\\BoxEmpty4.tga", "data\\BoxEmpty5.tga", "data\\SlotEmpty.tga", "data\\close.tga",
     "data\\close_over.tga", "data\\close_down.tga", "data\\plus.tga", "data\\plus_over.tga",
@@ -32,8 +35,27 @@ const char* const kPicturesTheListLacks[] = {
     "data\\EN\\Sprites\\Loading.tga", "data\\EN\\Sprites\\GameFailedTransp.tga",
 };
 
+// The pictures that the game itself asks for and for which the setup's file
+// list has no row: no install has them, and the engine logs each and goes on.
+std::vector<std::string> PicturesTheListLacks() {
+    std::vector<std::string> pictures(std::begin(kGamePictures), std::end(kGamePictures));
+    for (const LevelVariable& letter : g_letterSprites)
+        pictures.push_back(std::string("data\\EN\\Sprites\\Letters\\") + letter.file + ".tga");
+    std::vector<std::string> lacking;
+    const std::vector<FileEntry> rows = disc::Rows();
+    for (const std::string& picture : pictures) {
+        bool listed = false;
+        for (const FileEntry& row : rows)
+            listed = listed || _stricmp(RowPath("", row, disc::kLanguage).c_str(), picture.c_str()) == 0;
+        if (!listed)
+            lacking.push_back(picture);
+    }
+    return lacking;
+}
+
 bool IsAPictureTheListLacks(const std::string& path, const std::string& commonRoot) {
-    for (const char* picture : kPicturesTheListLacks)
+    static const std::vector<std::string> lacking = PicturesTheListLacks();
+    for (const std::string& picture : lacking)
         if (SamePath(path, commonRoot + picture))
             return true;
     return false;
