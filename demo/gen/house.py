@@ -22,7 +22,7 @@ LEVEL = "Level1"
 # A letter read is held up before the eyes: its sprite shows at this yaw in
 # the view that its click sets, and a click on it (this far around) puts it down.
 LETTER_YAW = 0
-LETTER_HALF = (20, 26)
+LETTER_HALF = (15, 20)
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", LEVEL, "Script.lst")
 
 # Colours.
@@ -115,7 +115,6 @@ def landing():
     room.door(SOUTH, 1.5, zone=202)                              # back to the corridor
     room.door(EAST, 2.5, zone=203)                               # to the washroom
     room.box(0.1, 2.4, 0, 0.5, 3.4, 1.0, WOOD_DARK)              # a chest
-    room.spot(204, (0.3, 2.9, 1.06))                             # I_LAMP1 on the chest
     return room
 
 
@@ -141,8 +140,9 @@ def pantry():
     room.box(0.2, 2.4, 0, 2.8, 2.9, 1.8, WOOD, top=WOOD)         # the shelves
     room.box(0.2, 2.35, 0.9, 2.8, 2.9, 0.95, WOOD_DARK)
     room.box(0.4, 2.5, 0, 0.9, 2.9, 0.5, (140, 110, 70))         # a sack
-    room.spot(242, (1.0, 2.6, 0.98))                             # WINE_STICK
-    room.spot(243, (2.1, 2.6, 0.98))                             # I_SCREW
+    room.spot(242, (0.9, 2.6, 0.98))                             # WINE_STICK
+    room.spot(243, (2.1, 2.6, 0.98))                             # I_HAMMER
+    room.spot(244, (1.5, 2.6, 0.98))                             # I_LINEN
     return room
 
 
@@ -152,7 +152,7 @@ def washroom():
     room.box(1.0, 2.4, 0, 2.0, 2.95, 0.85, (230, 230, 226))      # the basin
     room.panel(NORTH, 1.1, 1.9, 1.2, 1.9, (180, 200, 210), border=(150, 120, 60))
     room.box(2.3, 2.5, 1.2, 2.95, 2.95, 1.25, WOOD_DARK)         # a shelf
-    room.spot(262, (2.6, 2.7, 1.3))                              # I_BANDAGE
+    room.spot(262, (2.6, 2.7, 1.3))                              # I_LAMP1
     return room
 
 

@@ -14,14 +14,14 @@ from _draw import font
 from _media import write_picture
 
 LANGUAGES = ["EN", "FR", "DE", "IT", "SP"]
-LETTER_SIZE = (288, 370)
-PAPER = (236, 226, 196, 255)
-RULE = (196, 200, 214, 255)
-INK = (34, 40, 86, 255)
+LETTER_SIZE = (216, 288)
+PAPER = (236, 226, 196)
+RULE = (196, 200, 214)
+INK = (34, 40, 86)
 # Serif italics are not among the fonts; the upright serif leans as a hand would.
 HAND = "DejaVuSerif.ttf"
-LEAN = 0.22
-LINE_HEIGHT = 26
+LEAN = 0.1
+LINE_HEIGHT = 20
 
 # Each letter's lines in each language, Latin-1 only.
 LETTERS = {
@@ -95,25 +95,26 @@ def cursor(name, shape, colour):
 
 
 def letter(lines):
-    """The sheet with its lines in a leaning hand, each a little off the rule."""
+    """The sheet with its lines in a leaning hand, each a little off the rule:
+    opaque (24 bits), since the sheet fills its picture."""
     width, height = LETTER_SIZE
-    sheet = Image.new("RGBA", LETTER_SIZE, PAPER)
+    sheet = Image.new("RGB", LETTER_SIZE, PAPER)
     draw = ImageDraw.Draw(sheet)
-    draw.rectangle((0, 0, width - 1, height - 1), outline=(190, 176, 140, 255), width=2)
-    top = 30
+    draw.rectangle((0, 0, width - 1, height - 1), outline=(190, 176, 140), width=2)
+    top = 26
     for n in range(len(lines) + 1):
-        y = top + n * LINE_HEIGHT + 4
-        draw.line((18, y, width - 18, y), fill=RULE, width=1)
+        y = top + n * LINE_HEIGHT + 3
+        draw.line((12, y, width - 12, y), fill=RULE, width=1)
     # The writing on a wider layer, sheared to lean, then laid on the sheet.
     ink = Image.new("L", LETTER_SIZE, 0)
     pen = ImageDraw.Draw(ink)
-    face = font(HAND, 17)
+    face = font(HAND, 14)
     for n, line in enumerate(lines):
-        pen.text((24 + (n * 7) % 5, top + n * LINE_HEIGHT - 18 + (n * 3) % 3), line, font=face, fill=255)
+        pen.text((18 + (n * 7) % 5, top + n * LINE_HEIGHT - 15 + (n * 3) % 3), line, font=face, fill=255)
     ink = ink.transform(LETTER_SIZE, Image.AFFINE, (1, LEAN, -LEAN * height / 2, 0, 1, 0), Image.BILINEAR)
     # Two tones of ink: the hand pressed harder in places.
     ink = ink.point(lambda v: 0 if v < 70 else (170 if v < 170 else 255))
-    sheet.paste(Image.new("RGBA", LETTER_SIZE, INK), (0, 0), ink)
+    sheet.paste(Image.new("RGB", LETTER_SIZE, INK), (0, 0), ink)
     return sheet
 
 
