@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Lays out the demo data folder.
 
-Copies the text sources under demo/data/ unchanged, then runs every recipe
-module in demo/gen/ (each has make(out)) to draw the pictures and sounds that
-are generated rather than stored. Output is reproducible: the same sources give
-the same bytes.
+Empties the output folder, copies the text sources under demo/data/
+unchanged, then runs every recipe module in demo/gen/ (each has make(out)) to
+draw the pictures and sounds that are generated rather than stored. Output is
+reproducible: the same sources give the same bytes.
 
 usage: generate.py OUT_FOLDER
 """
@@ -42,7 +42,9 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     out = os.path.abspath(sys.argv[1])
-    os.makedirs(out, exist_ok=True)
+    # Laid out afresh, so that no file of an older layout stays behind.
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
     copy_sources(out)
     run_recipes(out)
 

@@ -28,6 +28,7 @@ ensure_packages() {
     # The demo's font sheets and banners are drawn with Pillow from the DejaVu fonts.
     /usr/bin/python3 -c 'import PIL' 2>/dev/null || need+=(python3-pil)
     [ -e /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf ] || need+=(fonts-dejavu-core)
+    command -v espeak-ng >/dev/null || need+=(espeak-ng)  # speaks the demo's voices
     if [ ${#need[@]} -gt 0 ]; then
         log "installing ${need[*]}"
         if [ "$(id -u)" -eq 0 ]; then SUDO=; else SUDO=sudo; fi

@@ -6,9 +6,11 @@
 
 Each file of the list is taken from the demo data folder when it has it (names
 compared ignoring case, as Windows does), the two programs from the build's
-program folder, and anything else is a small stand-in made here. The stand-ins
-made are listed in OUT/standins.txt. Every file is made read-only, as on a
-CD-ROM.
+program folder (without their symbols and debugging sections, which only take
+room on the disc), and anything else is a small stand-in made here. The stand-ins
+made are listed in OUT/standins.txt, and the build warns once for each of them:
+a disc with stand-ins can be tried with the setup but is not the demo disc.
+Every file is made read-only, as on a CD-ROM.
 
 usage: make_disc.py OUT DEMO_DATA PROGRAM_FOLDER
 """
@@ -17,6 +19,7 @@ import re
 import shutil
 import stat
 import struct
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -49,6 +52,19 @@ def file_list():
 
 # The programs come from the build, not from the demo data.
 PROGRAMS = {"game.exe": "game.exe", "Setup/QVSetup.exe": "QVSetup.exe"}
+
+
+# The cross toolchain's strip, which the build's toolchain comes with.
+STRIP = "x86_64-w64-mingw32-strip"
+
+
+def copy_program(source, target):
+    """The program at source, without symbols or debugging sections, at target.
+    A plain copy when the toolchain's strip is not there."""
+    if shutil.which(STRIP):
+        subprocess.run([STRIP, "--strip-all", "-o", target, source], check=True)
+    else:
+        shutil.copyfile(source, target)
 
 
 def find_ignoring_case(folder, relative):
@@ -88,6 +104,16 @@ def make_writable(folder):
             os.chmod(os.path.join(top, name), stat.S_IRUSR | stat.S_IWUSR | stat.S_IRGRP | stat.S_IROTH)
 
 
+def warn_standins(standins):
+    """One warning line a stand-in, on standard error, so that no build hides them."""
+    for relative in standins:
+        print("make_disc.py: warning: no demo data for %s/%s: a stand-in is on the disc"
+              % (TITLE, relative), file=sys.stderr)
+    if standins:
+        print("make_disc.py: warning: %d of the file list's rows are stand-ins (see standins.txt)"
+              % len(standins), file=sys.stderr)
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -107,14 +133,15 @@ def main():
         source = (os.path.join(programs, PROGRAMS[relative]) if relative in PROGRAMS
                   else find_ignoring_case(demo, relative))
         if source and os.path.isfile(source):
-            shutil.copyfile(source, target)
+            (copy_program if relative in PROGRAMS else shutil.copyfile)(source, target)
         else:
             standins.append(relative)
             with open(target, "wb") as f:
                 f.write(standin(relative))
-    shutil.copyfile(os.path.join(programs, "QVSetup.exe"), os.path.join(out, "QVSetup.exe"))
+    copy_program(os.path.join(programs, "QVSetup.exe"), os.path.join(out, "QVSetup.exe"))
     with open(os.path.join(out, "standins.txt"), "w") as f:
         f.write("".join(r + "\n" for r in standins))
+    warn_standins(standins)
     for top, dirs, files in os.walk(out):
         for name in files:
             if name != "standins.txt":

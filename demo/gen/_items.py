@@ -41,8 +41,11 @@ DESCRIPTIONS = {
     7: ('An iron key with a tag marked "CE".', "Une clé de fer avec une étiquette « CE ».",
         'Ein eiserner Schlüssel mit dem Anhänger "CE".', 'Una chiave di ferro con un cartellino "CE".',
         'Una llave de hierro con una etiqueta "CE".'),
-    8: ("An oil lamp, empty and cold.", "Une lampe à huile, vide et froide.", "Eine Öllampe, leer und kalt.",
-        "Una lampada a olio, vuota e fredda.", "Una lámpara de aceite, vacía y fría."),
+    8: ("An oil lamp, nearly dry. Another lamp's oil would fill it.",
+        "Une lampe à huile, presque sèche. L'huile d'une autre lampe la remplirait.",
+        "Eine Öllampe, fast leer. Das Öl einer anderen Lampe würde sie füllen.",
+        "Una lampada a olio, quasi secca. L'olio di un'altra lampada la riempirebbe.",
+        "Una lámpara de aceite, casi seca. El aceite de otra lámpara la llenaría."),
     9: ("A box of matches, enough for three lights.", "Une boîte d'allumettes, de quoi en craquer trois.",
         "Eine Schachtel Streichhölzer, genug für dreimal.", "Una scatola di fiammiferi, bastano per tre volte.",
         "Una caja de cerillas; alcanza para tres veces."),
@@ -200,6 +203,13 @@ ITEMS = [
 ]
 
 BY_NAME = {item.name: item for item in ITEMS}
+
+# The items whose pictures the demo disc holds ("i_*.tga" of level 1), as
+# the demo's level names them: the bandage is a roll of linen there.
+DISC_ITEMS = [item for item in ITEMS if item.stem in (
+    "i_bandage", "i_gear1", "i_gear2", "i_gear3", "i_hammer", "i_key_ac", "i_key_ce", "i_lamp", "i_matches",
+    "i_newspaper", "i_screw", "i_seal1", "i_seal2", "i_seal3", "i_seal4", "i_seal5", "i_tiepin", "i_whiskey",
+    "i_wood")]
 
 
 def sprite_loads(names, folder=""):

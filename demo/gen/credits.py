@@ -1,11 +1,11 @@
-"""The credits that the main menu's credits button plays: "credits.4xm", the
-stand-in's movie file, and its frames "credits/cardN.tga", a card a second."""
+"""The credits that the main menu's credits button plays: the movie
+"credits.4xm", its cards held within it, a card a second."""
 import os
 
 from PIL import Image, ImageDraw
 
 from _draw import INK, SANS, SERIF_BOLD, font, lettering
-from _media import write_picture
+from _media import write_movie
 
 FPS = 1
 SIZE = (480, 240)
@@ -28,11 +28,4 @@ def card(heading, lines):
 
 
 def make(out):
-    names = []
-    for n, (heading, lines) in enumerate(CARDS, 1):
-        name = "credits/card%d.tga" % n
-        write_picture(os.path.join(out, *name.split("/")), card(heading, lines))
-        names.append(name.replace("/", "\\"))
-    with open(os.path.join(out, "credits.4xm"), "w", encoding="latin-1", newline="\n") as f:
-        f.write("MOVIE %d\n" % FPS)
-        f.write("".join(name + "\n" for name in names))
+    write_movie(os.path.join(out, "credits.4xm"), FPS, [card(heading, lines) for heading, lines in CARDS])

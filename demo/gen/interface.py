@@ -1,7 +1,8 @@
 """The pictures of the game's 2D interface, in the common data folder "data/":
 every button with its "_over" and "_down" forms, the slider's track and knob,
 the check box, the inventory's two arrows, the popup window "window1", and the
-game bar "inter.tga".
+game bar "inter.tga". The "2" load and save buttons are the small style of
+"b_back2".
 
 Each button picture is the size of the button's hit rectangle (twice its half
 sizes), since the game draws it centred on the button's centre. The menus'
@@ -29,6 +30,8 @@ WORDED = [
     ("b_back", 48, 39, "Back", SERIF_BOLD, 20),
     ("b_quit", 26, 23, "Quit", SERIF_BOLD, 16),
     ("b_back2", 32, 26, "Back", SERIF_BOLD, 16),
+    ("b_load2", 32, 26, "Load", SERIF_BOLD, 16),
+    ("b_save2", 32, 26, "Save", SERIF_BOLD, 16),
     ("b_back3", 19, 17, "Back", SERIF_BOLD, 12),
     ("b_active", 17, 13, "OK", SANS_BOLD, 11),
     ("b_cancel", 17, 13, "Cancel", SANS, 9),
@@ -39,10 +42,10 @@ WORDED = [
 # The bar: a panel at the bottom left behind the inventory button (centre
 # (65, 425), half 31 x 34) and the notebook button ((155, 429), half 22 x 24).
 BAR_BOX = (22, 384, 190, 470)
-# The level folders that are current when a level's sprite pictures load: a
-# level loads them before it enters its own folder, so from the folder of the
-# one before (the first from the common folder).
-BAR_FOLDERS = ["", "Level1", "Level2", "Level3", "Level4"]
+# A level loads its sprite pictures before it enters its own folder, so from
+# the folder of the one before, the first from the common folder. The bar is
+# there, for the demo's level, and in the level's folder, for a level after it.
+BAR_FOLDERS = ["", "Level1"]
 
 
 def worded_buttons(folder):
@@ -174,5 +177,5 @@ def make(out):
     slider_pictures(folder)
     write_picture(os.path.join(folder, "window1.tga"), popup_window())
     bar = game_bar()
-    for level in BAR_FOLDERS:
-        write_picture(os.path.join(out, level, "inter.tga"), bar)
+    for folder in BAR_FOLDERS:
+        write_picture(os.path.join(out, folder, "inter.tga"), bar)

@@ -1,5 +1,6 @@
-"""The items' pictures, in the first level's folder, and the inventory's
-description table "items.txt" in the common data folder of every language.
+"""The pictures of the items on the demo disc, in the first level's folder,
+and the inventory's description table "items.txt" in the common data folder
+of every language.
 
 The game reads only the first cell of each row, and row r (counting the rows
 that hold text, from 1) describes the items whose description row is r. Rows
@@ -8,7 +9,7 @@ keep their numbers.
 """
 import os
 
-from _items import DESCRIPTIONS, ITEMS, LANGUAGES
+from _items import DESCRIPTIONS, DISC_ITEMS, LANGUAGES
 from _media import write_picture
 
 ITEM_FOLDER = "Level1"
@@ -25,7 +26,7 @@ def description_table(language):
 
 
 def make(out):
-    for item in ITEMS:
+    for item in DISC_ITEMS:
         for frame, file in item.files():
             write_picture(os.path.join(out, ITEM_FOLDER, file), item.picture(frame))
     for language in LANGUAGES:

@@ -1,26 +1,62 @@
-"""The start-up logo: a 640x480 picture of a dusk gradient, a moon and a standing stone."""
+"""The opening logo, the movie "logos.4xm" that Logos.lst plays: a dusk sky
+with a moon over a standing stone fades in from black, then the demo's name
+rises into it and stays.
+
+Two seconds long, as the game's start-up waits for it.
+"""
 import os
 
-from _media import fill, write_tga
+from PIL import Image, ImageDraw
 
-WIDTH, HEIGHT = 640, 480
+from _draw import INK, SANS, SERIF_BOLD, SCREEN, font, lettering
+from _media import write_movie
+
+FPS = 8
+# Frames: the scene fades in, then the name, then both stay.
+SCENE_FADE, NAME_FADE, HOLD = 6, 5, 5
+NAME = "Ombrelith"
+SUBTITLE = "Demo"
+NAME_AT = (SCREEN[0] // 2, 420)
 
 
-def colour_at(x, y):
-    # Moon: a pale disc upper right.
-    if (x - 470) ** 2 + (y - 140) ** 2 < 60 ** 2:
-        return (235, 228, 200, 255)
-    # Standing stone: a dark slab narrowing towards its top.
-    half = 22 + (y - 170) // 12
-    if 170 <= y < 400 and abs(x - 240) < half:
-        return (28, 26, 34, 255)
-    # Ground below the horizon.
-    if y >= 400:
-        return (20, 30 + (y - 400) // 8, 22, 255)
-    # Sky: deep blue at the top to dusky rose at the horizon.
-    t = y / 400
-    return (int(20 + 150 * t), int(24 + 60 * t), int(70 + 40 * t), 255)
+def scene():
+    width, height = SCREEN
+    horizon = 400
+    picture = Image.new("RGB", SCREEN)
+    draw = ImageDraw.Draw(picture)
+    # Sky: deep blue at the top to dusky rose at the horizon; the ground below it.
+    for y in range(horizon):
+        t = y / horizon
+        draw.line((0, y, width - 1, y), fill=(int(20 + 150 * t), int(24 + 60 * t), int(70 + 40 * t)))
+    for y in range(horizon, height):
+        draw.line((0, y, width - 1, y), fill=(20, 30 + (y - horizon) // 8, 22))
+    draw.ellipse((410, 80, 530, 200), fill=(235, 228, 200))
+    # The standing stone: a dark slab narrowing towards its top.
+    draw.polygon(((226, 170), (254, 170), (281, horizon), (199, horizon)), fill=(28, 26, 34))
+    return picture
+
+
+def titled(picture, strength):
+    """picture with the name and subtitle over it, strength 0..1 of their full light."""
+    words = Image.new("RGBA", SCREEN, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(words)
+    x, y = NAME_AT
+    lettering(draw, (x, y + int(12 * (1 - strength)) - 20), NAME, font(SERIF_BOLD, 44), INK)
+    lettering(draw, (x, y + int(12 * (1 - strength)) + 22), SUBTITLE, font(SANS, 18), INK)
+    alpha = words.getchannel("A").point(lambda a: int(a * strength))
+    words.putalpha(alpha)
+    out = picture.convert("RGBA")
+    out.alpha_composite(words)
+    return out.convert("RGB")
+
+
+def frames():
+    full = scene()
+    black = Image.new("RGB", SCREEN)
+    shown = [Image.blend(black, full, (n + 1) / SCENE_FADE) for n in range(SCENE_FADE)]
+    shown += [titled(full, (n + 1) / NAME_FADE) for n in range(NAME_FADE)]
+    return shown + [shown[-1]] * HOLD
 
 
 def make(out):
-    write_tga(os.path.join(out, "logo.tga"), WIDTH, HEIGHT, fill(WIDTH, HEIGHT, colour_at), alpha=False)
+    write_movie(os.path.join(out, "logos.4xm"), FPS, frames())

@@ -1,17 +1,19 @@
-"""The warps behind the game's menus and screens: a flat picture for each, with
-its title, in "menus/", and their declarations, appended to the scripts that
-can be running when a screen goes to them.
+"""The warps behind the game's menus and screens: a flat picture for each, a
+".vr" file named as the warp, with its title, and their declarations,
+appended to the scripts that can be running when a screen goes to them.
 
 The engine ends with a fatal error on a warp that the running script does not
 declare, so every warp a screen can go to is declared in each script from
 which that screen can be opened: the menu script for the main menu's screens
 (options, load) and the new game's pass through "LoadBack.vr", and every level
 script for the general menu and all it opens. The stand-in's scripts have no
-include, so the shared declarations are written here once and appended.
+include, so the shared declarations are written here once and appended; each
+level folder holds its own copies of the pictures, as the setup installs them.
 
 A screen without a control to close it has a zone on its warp whose click
 closes it: the whole picture, or, on the inventory, whose grid takes the
-clicks, a "Back" plate beside the description.
+clicks, a "Back" plate beside the description. A level's menu warps keep
+their zones in ".tst" zone files; a zone file of a warp without zones says why.
 """
 import os
 
@@ -19,12 +21,16 @@ from PIL import ImageDraw
 
 import _slots
 from _draw import FACES, INK, NORMAL, SANS, SCREEN, SERIF_BOLD, button_face, dusk, font, lettering, mix, title
-from _media import write_picture
+from _media import write_picture, write_zones
 
 MENU_SCRIPT = "Script.lst"
-LEVELS = ["Level%d" % n for n in range(1, 6)]
-# Zones of these warps are numbered from here, clear of the levels' own zones.
+LEVEL_SCRIPT = "Script.lst"
+# The demo's level folders.
+LEVELS = ["Level1"]
+# Zones of these warps are numbered from here, clear of the levels' own zones:
+# those that close the letters and the inventory.
 FIRST_ZONE = 900
+LETTERS_ZONE, INVENTORY_ZONE = FIRST_ZONE + 4, FIRST_ZONE + 5
 BACK_HINT = "Click anywhere to go back"
 WHOLE_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
 
@@ -50,28 +56,30 @@ SIDE_TITLE = (80, 240)
 
 
 class Warp:
-    """A menu warp: its name, its picture's title and where that stands, the
-    scripts that declare it (menu script, level scripts), the command its
-    entry runs, the rectangle whose click closes its screen (for screens
-    without a control to close them; None for none), the words its picture
+    """A menu warp: its name, its picture's file (the name unless the file list
+    spells it otherwise), its title and where that stands, the scripts that
+    declare it (menu script, level scripts), a level's zone file for it and
+    why that file lists no zone when it lists none, the command its entry
+    runs, the zone whose click closes its screen (its number and rectangle,
+    for screens without a control to close them), the words its picture
     carries beside controls, whether the moon is up in it, and what draws its
     picture when the title's backdrop is not enough."""
 
-    def __init__(self, name, heading, menu=False, levels=False, entry=None, leave=None, labels=(), moon=False,
-                 painter=None, heading_at=TOP_TITLE):
+    def __init__(self, name, heading, file=None, menu=False, levels=False, zones=None, why=None, entry=None,
+                 leave=None, labels=(), moon=False, painter=None, heading_at=TOP_TITLE):
         self.name = name
+        self.file = file or name
         self.heading = heading
         self.heading_at = heading_at
         self.menu = menu
         self.levels = levels
+        self.zones = zones
+        self.why = why
         self.entry = entry
         self.leave = leave
         self.labels = labels
         self.moon = moon
         self.painter = painter
-
-    def picture(self):
-        return "menus/%s.tga" % self.name[:-len(".vr")]
 
 
 def inventory_picture(warp):
@@ -102,15 +110,27 @@ WARPS = [
          # The words beside the filtering slider and the check box, under the options' label zones.
          labels=(("Filtering", (236, 156)), ("Show Notes", (236, 249)))),
     # The save menu shows its slots over this warp too; its picture is the menus' background.
-    Warp("Load_Menu.vr", _slots.HEADING, menu=True, levels=True,
+    Warp("Load_Menu.vr", _slots.HEADING, menu=True, levels=True, zones="load_menu.tst",
+         why="The load and save menus close with their Back button: no zone.",
          painter=lambda warp: _slots.background(warp.heading)),
     # A new game and a loaded one pass through here: its entry ends the run, so the levels go on.
     Warp("LoadBack.vr", "Loading", menu=True, levels=True, entry="END_SCRIPT"),
-    Warp("General_Menu.vr", "Notebook", levels=True),
-    Warp("letter_inventory.vr", "Letters", levels=True, leave=WHOLE_SCREEN),
-    Warp("Inventory.vr", "Inventory", levels=True, leave=INVENTORY_BACK, painter=inventory_picture),
-    Warp("Notes_Menu.vr", "Notes", levels=True, heading_at=SIDE_TITLE),
+    Warp("General_Menu.vr", "Notebook", levels=True, zones="general_menu.tst",
+         why="The notebook's menu closes with its Back button: no zone."),
+    Warp("letter_inventory.vr", "Letters", levels=True, zones="letter_inventory.tst",
+         leave=(LETTERS_ZONE, WHOLE_SCREEN)),
+    Warp("Inventory.vr", "Inventory", file="inventory.vr", levels=True, zones="inventory.tst",
+         leave=(INVENTORY_ZONE, INVENTORY_BACK), painter=inventory_picture),
+    Warp("Notes_Menu.vr", "Notes", levels=True, zones="notes_menu.tst", heading_at=SIDE_TITLE,
+         why="The notes close with their Back button: no zone."),
+    # The game shows its save menu over "Load_Menu.vr"; this warp of the same
+    # picture is declared for the level's file of it, and no screen goes to it.
+    Warp("save_menu.vr", _slots.HEADING, levels=True, zones="save_menu.tst",
+         why="No screen goes to this warp: the save menu shows over Load_Menu.vr.",
+         painter=lambda warp: _slots.background(warp.heading)),
 ]
+# What a zone file of a warp with a zone says about it.
+LEAVE_COMMENT = "The zone whose click closes %s; the script gives it its click block."
 
 
 def draw_picture(warp):
@@ -129,16 +149,18 @@ def draw_picture(warp):
     return picture
 
 
-def declarations(warps, picture_folder):
-    """The script lines declaring warps, their pictures named from the script's folder."""
+def declarations(warps, with_zones):
+    """The script lines declaring warps, their pictures (and, with_zones, their
+    zone files) in the script's folder."""
     lines = ["", "// The menu warps, appended by demo/gen/menus.py."]
-    for number, warp in enumerate(warps, FIRST_ZONE):
-        lines.append("[WARP] %s %s FLAT" % (warp.name, os.path.join(picture_folder, warp.picture())
-                                            .replace("/", "\\")))
+    for warp in warps:
+        lines.append("[WARP] %s %s FLAT" % (warp.name, warp.file))
+        if with_zones and warp.zones:
+            lines.append("[ZONES] %s" % warp.zones)
         if warp.entry:
             lines += ["[ENTRY]", warp.entry, "[END]"]
-        if warp.leave:
-            lines += ["[ZONE] %d %d %d %d %d" % ((number,) + warp.leave), "[CLIC]", "DISPLAY 0", "[END]"]
+        if with_zones and warp.leave:
+            lines += ["[ZONE] %d" % warp.leave[0], "[CLIC]", "DISPLAY 0", "[END]"]
     return "\n".join(lines) + "\n"
 
 
@@ -147,10 +169,33 @@ def append(script, text):
         f.write(text)
 
 
+def write_warps(folder, warps, with_zones):
+    """The warps' pictures into folder, and with_zones their zone files."""
+    for warp in warps:
+        picture = (warp.painter or draw_picture)(warp).convert("RGB")
+        write_picture(os.path.join(folder, warp.file), picture, compressed=True)
+        if with_zones and warp.zones:
+            if warp.leave:
+                number, (x0, y0, x1, y1) = warp.leave
+                write_zones(os.path.join(folder, warp.zones), [(number, x0, y0, x1, y1)],
+                            LEAVE_COMMENT % warp.name)
+            else:
+                write_zones(os.path.join(folder, warp.zones), [], warp.why)
+
+
+def declare_menu_warps(out, levels=LEVELS):
+    """Writes the level menu warps' pictures and zone files into each level
+    folder of out named in levels and appends their declarations to its script."""
+    warps = [w for w in WARPS if w.levels]
+    text = declarations(warps, True)
+    for level in levels:
+        folder = os.path.join(out, level)
+        write_warps(folder, warps, True)
+        append(os.path.join(folder, LEVEL_SCRIPT), text)
+
+
 def make(out):
-    for warp in WARPS:
-        write_picture(os.path.join(out, *warp.picture().split("/")), (warp.painter or draw_picture)(warp))
-    append(os.path.join(out, MENU_SCRIPT), declarations([w for w in WARPS if w.menu], ""))
-    level_part = declarations([w for w in WARPS if w.levels], "..")
-    for level in LEVELS:
-        append(os.path.join(out, level, "Script.lst"), level_part)
+    warps = [w for w in WARPS if w.menu]
+    write_warps(out, warps, False)
+    append(os.path.join(out, MENU_SCRIPT), declarations(warps, False))
+    declare_menu_warps(out)

@@ -1,5 +1,6 @@
-// The game object on the demo folder: its qv.ini, its level scripts and messages,
-// and the warps and pictures that its screens name.
+// The game object on the test data folder (the test levels with the demo's
+// common data): its qv.ini, its level scripts and messages, and the warps and
+// pictures that its screens name.
 #include "GameFixture.h"
 
 #include <ctype.h>
@@ -26,14 +27,14 @@ bool FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The game built on the demo folder as start-up leaves it, the folder current.
+// The game built on the test data folder as start-up leaves it, the folder current.
 class DemoGame : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameGlobals();
         const char* build = getenv("TEST_BINARY_DIR");
         ASSERT_NE(build, nullptr);
-        demo = WinePath(std::string(build) + "/demo/");
+        demo = WinePath(std::string(build) + "/testdata/");
         GetCurrentDirectoryA(MAX_PATH, previous);
         ASSERT_TRUE(SetCurrentDirectoryA(demo.c_str()));
         ASSERT_TRUE(g_iniTable.LoadFile("qv.ini"));

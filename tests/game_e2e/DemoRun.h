@@ -1,5 +1,6 @@
-// Fixture: game.exe run headless on a fresh copy of the demo data, with the
-// engine's trace, timed input and temporary files in the copy's folder.
+// Fixture: game.exe run headless on a fresh copy of a data set of the build
+// (the test data unless a test names another), with the engine's trace, timed
+// input and temporary files in the copy's folder.
 #pragma once
 
 #include "RunProgram.h"
@@ -13,6 +14,13 @@
 
 class DemoRun : public ::testing::Test {
 public:
+    // The data sets below the build folder: the test levels with the demo's
+    // common data (build/testdata), and the demo itself (build/demo).
+    static constexpr const char* kTestData = "testdata";
+    static constexpr const char* kDemoData = "demo";
+
+    explicit DemoRun(const char* dataSet = kTestData) : dataSet_(dataSet) {}
+
     // The logos take the first 50 frames; by this one the main menu is up.
     static const int kMainMenuFrame = 60;
     // The main menu's new-game button.
@@ -36,10 +44,10 @@ public:
     // The player leaves level 1 by the workshop's door at frame.
     static std::string LeaveWorkshop(int frame) { return ClickAt(frame, kWorkshopDoorX, kWorkshopDoorY); }
 
-    // The demo's qv.ini points the game at the prepared demo folder, so the
-    // scripts run from there: its Unix path with backslashes (after "Z:").
-    static std::string DemoFolderForTrace() {
-        std::string path = std::string(getenv("TEST_BINARY_DIR")) + "/demo";
+    // A data set's qv.ini points the game at the prepared data set's folder, so
+    // the scripts run from there: its Unix path with backslashes (after "Z:").
+    static std::string DemoFolderForTrace(const char* dataSet = kTestData) {
+        std::string path = std::string(getenv("TEST_BINARY_DIR")) + "/" + dataSet;
         for (char& c : path)
             if (c == '/')
                 c = '\\';
@@ -51,8 +59,8 @@ protected:
         namespace fs = std::filesystem;
         demo = fs::current_path() / "demo";
         fs::remove_all(demo);
-        fs::copy(fs::path(testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo")), demo,
-                 fs::copy_options::recursive);
+        const std::string prepared = std::string(getenv("TEST_BINARY_DIR")) + "/" + dataSet_;
+        fs::copy(fs::path(testprog::WindowsPath(prepared)), demo, fs::copy_options::recursive);
         trace = (demo / "trace.txt").string();
         temp = demo / "temp";
         fs::create_directory(temp);
@@ -87,6 +95,7 @@ protected:
         return testprog::Wait(game);
     }
 
+    const char* const dataSet_;
     std::filesystem::path demo;
     std::filesystem::path temp;
     std::string trace;

@@ -1,6 +1,6 @@
 // Fixture: game.exe run headless on a small data folder that the test writes:
 // qv.ini, a logo and a menu script that end at once, the level scripts and
-// messages the test gives, the message font and the notepad from the demo,
+// messages the test gives, the message font and the notepad from the test data,
 // and a temporary folder of its own.
 #pragma once
 
@@ -36,7 +36,7 @@ protected:
         WriteWarpPicture(folder);
 
         const fs::path demoData =
-            testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/data");
+            testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/testdata/data");
         fs::create_directories(folder / "data" / "AnimFrame");
         fs::copy_file(demoData / "Courier8_14.tga", folder / "data" / "Courier8_14.tga");
         fs::copy_file(demoData / "AnimFrame" / "Frame0010TranspSmall.tga",

@@ -158,9 +158,11 @@ protected:
         Frame(x, y, 0);
     }
 
-    // Copies a file of the built demo data (relative to its root) to the same place in the fixture.
+    // Copies a file of the built test data, whose common files are the demo's,
+    // (relative to its root) to the same place in the fixture.
     void CopyDemoFile(const std::string& relative) {
-        const std::string from = testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo/") + relative;
+        const std::string from =
+            testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/testdata/") + relative;
         WriteFixtureFile("fixture\\" + relative, "");
         CopyFileA(from.c_str(), ("fixture\\" + relative).c_str(), FALSE);
     }

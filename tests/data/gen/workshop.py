@@ -99,7 +99,7 @@ def death_picture():
 
 
 def script_part():
-    lines = ["", "// The workshop and the burnt-out torch's warp, appended by demo/gen/workshop.py."]
+    lines = ["", "// The workshop and the burnt-out torch's warp, appended by tests/data/gen/workshop.py."]
     names = [name for name, _x, _y in SPOTS] + PRODUCTS
     lines += ["[VAR] %s = 0" % name for name in names + TORCH_VARIABLES + _safe.variables()]
     # A game loaded from another level or from the main menu is applied once the level has started.

@@ -1,0 +1,165 @@
+// The demo played from the main menu to the end of its level with the
+// walkthrough's timed input: a new game saved in the cellar and quit, then,
+// in a second run of the program, that save loaded from the main menu and the
+// level finished, back at the main menu. Each step's trace lines are checked
+// at the frames the step gives, not only the runs' exit codes.
+#include "RunProgram.h"
+#include "Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's save folder in the prefix: Wine reports the NT platform.
+const char kSaveRoot[] = "C:\\OMBRL";
+const char kSaveFolder[] = "C:\\OMBRL\\data";
+// A run's wall-clock limit: the sessions take a few thousand frames.
+const DWORD kSessionTimeoutMs = 180000;
+
+std::vector<std::string> FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+bool IsFolder(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The save folder comes back as the test found it whatever happens: its files
+// are taken out while the test runs, so that every slot starts empty, and put
+// back after it; the folders the runs made go again.
+class SaveFolderGuard {
+public:
+    SaveFolderGuard() {
+        rootMade = !IsFolder(kSaveRoot);
+        folderMade = !IsFolder(kSaveFolder);
+        for (const std::string& name : FileNames(kSaveFolder)) {
+            std::ifstream in(Path(name), std::ios::binary);
+            kept[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            in.close();
+            SetFileAttributesA(Path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(Path(name).c_str());
+        }
+    }
+
+    ~SaveFolderGuard() {
+        for (const std::string& name : FileNames(kSaveFolder)) {
+            SetFileAttributesA(Path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(Path(name).c_str());
+        }
+        for (const auto& file : kept)
+            std::ofstream(Path(file.first), std::ios::binary) << file.second;
+        if (folderMade)
+            RemoveDirectoryA(kSaveFolder);
+        if (rootMade)
+            RemoveDirectoryA(kSaveRoot);
+    }
+
+    static std::vector<std::string> Files() { return FileNames(kSaveFolder); }
+
+private:
+    static std::string Path(const std::string& name) { return std::string(kSaveFolder) + "\\" + name; }
+
+    bool rootMade = false;
+    bool folderMade = false;
+    std::map<std::string, std::string> kept;
+};
+
+class DemoPlay : public ::testing::Test {
+protected:
+    // A copy of the demo data whose qv.ini points the game at the copy itself.
+    void SetUp() override {
+        demo = fs::current_path() / "demo";
+        fs::remove_all(demo);
+        fs::copy(fs::path(testprog::WindowsPath(std::string(getenv("TEST_BINARY_DIR")) + "/demo")), demo,
+                 fs::copy_options::recursive);
+        const std::string folder = demo.string() + "\\";
+        std::ofstream(demo / "qv.ini", std::ios::binary)
+            << "sourcepath=" << folder << "\r\ncommonpath=" << folder << "\r\n";
+        temp = demo / "temp";
+        fs::create_directory(temp);
+    }
+
+    // One run of the program on a session's input; returns its trace.
+    std::vector<std::string> Play(const walkthrough::Session& session, const std::string& name) {
+        const std::string input = (demo / (name + ".input.txt")).string();
+        const std::string trace = (demo / (name + ".trace.txt")).string();
+        std::ofstream(input) << session.input;
+        std::map<std::string, std::string> env = {
+            {"PANORAMA_HEADLESS", "1"},
+            {"PANORAMA_INPUT", input},
+            {"PANORAMA_TRACE", trace},
+            {"PANORAMA_LOG", (demo / (name + ".log.txt")).string()},
+            {"PANORAMA_MAX_FRAMES", std::to_string(session.lastFrame)},
+            {"TMP", temp.string()},
+            {"TEMP", temp.string()},
+        };
+        testprog::Result result =
+            testprog::Run(testprog::BuiltProgram("game.exe"), "", demo.string(), env, kSessionTimeoutMs);
+        EXPECT_TRUE(result.started);
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_EQ(result.exitCode, 0u);
+        const std::vector<std::string> lines = testprog::ReadLines(trace);
+        for (const std::string& missing : walkthrough::Missing(session, lines))
+            ADD_FAILURE() << name << " lacks, in frames " << missing;
+        EXPECT_TRUE(testprog::Grep(lines, "unknown command").empty());
+        // The demo's files are all there: only the letters that the disc has
+        // no picture for (LOAD_LETTERS loads all 36 rows) cannot be read.
+        for (const std::string& line : testprog::Grep(lines, "cannot be read"))
+            EXPECT_NE(line.find("\\Sprites\\Letters\\"), std::string::npos) << line;
+        // No level but the first ever runs: the demo has no other.
+        EXPECT_TRUE(testprog::Grep(lines, "\\Level2\\").empty());
+        return lines;
+    }
+
+    fs::path demo;
+    fs::path temp;
+    SaveFolderGuard saves;
+};
+
+TEST_F(DemoPlay, TheWalkthroughFinishesTheLevelOverASaveAndALoad) {
+    ASSERT_TRUE(SaveFolderGuard::Files().empty());
+    const walkthrough::Session first = walkthrough::FirstSession();
+    const std::vector<std::string> one = Play(first, "first");
+    // The quit ended the program in the level, the slot's two files written.
+    EXPECT_EQ(testprog::Grep(one, "call Shutdown").size(), 1u);
+    std::vector<std::string> files = SaveFolderGuard::Files();
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files, (std::vector<std::string>{"Slot0.sav", "Slot0.tga"}));
+
+    const walkthrough::Session second = walkthrough::SecondSession();
+    const std::vector<std::string> two = Play(second, "second");
+    // The loaded game started in the saved warp: the hall, entered first,
+    // stayed silent, and the level never went back to its start.
+    EXPECT_TRUE(testprog::Grep(two, "game DISPLAY_MESSAGE 3 ").empty());
+    EXPECT_TRUE(testprog::Grep(two, "game ADD_ITEM I_NEWSPAPER").empty());
+    // The level ran once and ended by the carriage into the menu script's
+    // run, in which the program ended.
+    const std::vector<std::string> runs = testprog::Grep(two, " run \"");
+    EXPECT_EQ(testprog::Grep(runs, "\\Level1\\\"").size(), 1u);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_NE(runs.back().find("\" \"Script.lst\""), std::string::npos);
+    EXPECT_EQ(runs.back().find("\\Level1\\"), std::string::npos);
+    EXPECT_EQ(testprog::Grep(two, "call Shutdown").size(), 1u);
+}
+
+} // namespace
