@@ -19,7 +19,10 @@ bool PanoramaEngine::ChannelOk(int channel, const char* operation) {
 bool PanoramaEngine::SpriteKnown(const char* operation, const char* name) {
     if (m_sprites.Find(name))
         return true;
-    WriteLog(std::string(operation) + ": no sprite " + name);
+    // The game's control labels pass the empty name every frame by design: refusing
+    // it silently keeps the log to names that were meant to exist.
+    if (name[0] != '\0')
+        WriteLog(std::string(operation) + ": no sprite " + name);
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Canvas.h"
 
+#include <algorithm>
 #include <math.h>
 
 namespace {
@@ -85,11 +86,12 @@ TEST_F(EngineFrame, LayersAreDrawnBottomUpWithLowChannelsOnTop) {
     WritePicture("magenta.tga", 2, 2, kMagenta);
     Input("at 1 move 500 400\nat 2 snapshot shot.tga\n");
     Start();
-    bool unknown = true;
+    bool unknown = true, emptyName = true;
     FrameHook() = [&](Engine* e) {
         if (++m_frames == 1) {
             EXPECT_TRUE(e->SetCursorSprite("corner", 10, 0, 0, 0, 0, 25));
             unknown = e->SetScreenSprite(20, "nothing", 1, 2, 0, 0, 0, 25);
+            emptyName = e->SetScreenSprite(21, "", 1, 2, 0, 0, 0, 25);
         }
         if (m_frames == 3)
             e->EndScript();
@@ -108,8 +110,16 @@ TEST_F(EngineFrame, LayersAreDrawnBottomUpWithLowChannelsOnTop) {
         "SPRITE_SCREEN 10 corner 200 300\n"
         "[END]\n");
     EXPECT_FALSE(unknown);
+    EXPECT_FALSE(emptyName);
     EXPECT_EQ(Trace("call SetScreenSprite"),
-              (std::vector<std::string>{"call SetScreenSprite 20 \"nothing\" 1 2 0 0 0 25 = false"}));
+              (std::vector<std::string>{"call SetScreenSprite 20 \"nothing\" 1 2 0 0 0 25 = false",
+                                        "call SetScreenSprite 21 \"\" 1 2 0 0 0 25 = false"}));
+    // An unknown name is logged; the empty one, which the game's labels pass every frame, is not.
+    const std::vector<std::string> log = LogLines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SetScreenSprite: no sprite nothing"), 1);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.rfind("SetScreenSprite: no sprite", 0) == 0; }),
+              1);
     const Picture shot = Snapshot("shot.tga");
     ASSERT_EQ(shot.width, kFrameWidth);
     ASSERT_EQ(shot.height, kFrameHeight);
