@@ -294,7 +294,7 @@ const char* const kGamePictures[] = {
 
 // The pictures that the game itself asks for and for which the setup's file
 // list has no row: no install has them, and the engine logs each and goes on.
-std::vector<std::string> PicturesTheListLacks() {
+inline std::vector<std::string> PicturesTheListLacks() {
     std::vector<std::string> pictures(std::begin(kGamePictures), std::end(kGamePictures));
     for (const LevelVariable& letter : g_letterSprites)
         pictures.push_back(std::string("data\\EN\\Sprites\\Letters\\") + letter.file + ".tga");
@@ -317,7 +317,8 @@ std::vector<std::string> PicturesTheListLacks() {
     return lacking;
 }
 
-bool IsAPictureTheListLacks(const std::string& path, const std::string& commonRoot) {
+// Whether path is one of those pictures below the game's common root.
+inline bool IsAPictureTheListLacks(const std::string& path, const std::string& commonRoot) {
     static const std::vector<std::string> lacking = PicturesTheListLacks();
     for (const std::string& picture : lacking)
         if (SamePath(path, commonRoot + picture))
@@ -326,7 +327,7 @@ bool IsAPictureTheListLacks(const std::string& path, const std::string& commonRo
 }
 
 // Each listed path lies below folder.
-void ExpectAllWithin(const std::vector<std::string>& paths, const std::string& folder, const char* what) {
+inline void ExpectAllWithin(const std::vector<std::string>& paths, const std::string& folder, const char* what) {
     for (const std::string& path : paths)
         EXPECT_TRUE(Within(path, folder)) << what << " " << path << " is not from " << folder;
 }
