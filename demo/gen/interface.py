@@ -43,8 +43,9 @@ WORDED = [
 # (65, 425), half 31 x 34) and the notebook button ((155, 429), half 22 x 24).
 BAR_BOX = (22, 384, 190, 470)
 # A level loads its sprite pictures before it enters its own folder, so from
-# the folder of the one before, the first from the common folder: the bar is
-# in the common folder and in every level's.
+# the folder of the one before, the first from the common folder. The bar is
+# there, for the demo's level, and in the level's folder, for a level after it.
+BAR_FOLDERS = ["", "Level1"]
 
 
 def worded_buttons(folder):
@@ -176,7 +177,5 @@ def make(out):
     slider_pictures(folder)
     write_picture(os.path.join(folder, "window1.tga"), popup_window())
     bar = game_bar()
-    levels = [name for name in sorted(os.listdir(out))
-              if name.lower().startswith("level") and os.path.isdir(os.path.join(out, name))]
-    for folder in [""] + levels:
+    for folder in BAR_FOLDERS:
         write_picture(os.path.join(out, folder, "inter.tga"), bar)

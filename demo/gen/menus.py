@@ -194,14 +194,8 @@ def declare_menu_warps(out, levels=LEVELS):
         append(os.path.join(folder, LEVEL_SCRIPT), text)
 
 
-def level_folders(out):
-    """The level folders of the laid-out data: those holding a level script."""
-    return sorted(name for name in os.listdir(out)
-                  if name.lower().startswith("level") and os.path.isfile(os.path.join(out, name, LEVEL_SCRIPT)))
-
-
 def make(out):
     warps = [w for w in WARPS if w.menu]
     write_warps(out, warps, False)
     append(os.path.join(out, MENU_SCRIPT), declarations(warps, False))
-    declare_menu_warps(out, level_folders(out))
+    declare_menu_warps(out)

@@ -7,9 +7,10 @@ Ombrelith Demo
 ==============
 
 Thank you for trying the Ombrelith Demo. It is the first level of a
-point-and-click adventure seen through your own eyes: you stand in an old
-house at dusk, look around, pick up what you find, read the letters and notes
-left behind, and work out how to go on.
+point-and-click adventure seen through your own eyes: the door of an old house
+has fallen shut behind you, and you must find another way out. Look around,
+pick up what you find, read the letters left behind, and work out how to go
+on.
 
 
 Installing
@@ -61,7 +62,7 @@ The main menu appears after the logo:
 - New Game starts the demo from the beginning.
 - Load continues a saved game.
 - Options sets the picture filtering and whether notes are shown.
-- Credits shows who made the demo.
+- Credits shows the demo's credits.
 - Quit ends the game.
 
 While playing, click the notebook at the bottom left for the game menu: the

@@ -7,19 +7,15 @@ an old house, a dripping cellar), the demo's music (a short tune that loops),
 a mechanism of gears and bolts, the pick-up sound that ADD_ITEM plays and a
 stone lid grinding. A loop ends where it began: its filters run over it twice
 and keep the second pass, and sounds that ring past its end go on at its start.
-
-Level 2 of the old demo keeps its tones (a steady music note, a low hum) while
-its script is there to play them.
 """
 import math
 import os
 import random
 
-from _media import write_pcm, write_wav
+from _media import write_pcm
 
 RATE = 11025
 TAU = 2 * math.pi
-OLD_LEVEL = "Level2"
 
 
 def samples(seconds):
@@ -366,7 +362,3 @@ def make(out):
     for name, recipe, seed, peak, loops in LEVEL1:
         sound = scaled(recipe(random.Random(seed)), peak)
         write_pcm(os.path.join(level, name), sound if loops else faded(sound), RATE)
-    old = os.path.join(out, OLD_LEVEL)
-    if os.path.isfile(os.path.join(old, "Script.lst")):
-        write_wav(os.path.join(old, "music.wav"), 1.5, 262)
-        write_wav(os.path.join(old, "ambience.wav"), 1.0, 110, volume=0.15)

@@ -65,11 +65,11 @@ std::vector<int> FramesBetween(const std::vector<std::string>& trace, const std:
     return frames;
 }
 
-// The middle row of an inventory cell shows the inventory's own picture: no item is drawn there.
-::testing::AssertionResult CellIsEmpty(const Image& frame, const Image& backdrop, int cell) {
+// The middle row of an inventory cell shows what the empty inventory shows: no item is drawn there.
+::testing::AssertionResult CellIsEmpty(const Image& frame, const Image& empty, int cell) {
     const int y = kCells[cell].centre.y;
     for (int x = kCells[cell].x0; x <= kCells[cell].x1; ++x)
-        if (Bgr(frame, x, y) != Bgr(backdrop, x, y))
+        if (Bgr(frame, x, y) != Bgr(empty, x, y))
             return ::testing::AssertionFailure() << "cell " << cell << " shows something at x " << x;
     return ::testing::AssertionSuccess();
 }
@@ -103,6 +103,10 @@ protected:
 
 TEST_F(WorkshopRun, TwoItemsPickedUpCombineInTheInventoryIntoANewItem) {
     Session s(kWorkshopFrame);
+    // The inventory with nothing in it, as its cells look empty.
+    s.Click(kInventoryButton);
+    s.Snapshot(Shot("empty.tga"));
+    s.Click(kInventoryBack);
     const int axe = s.Click(kAxe);
     const int rope = s.Click(kRope);
     const int open = s.Click(kInventoryButton);
@@ -137,8 +141,8 @@ TEST_F(WorkshopRun, TwoItemsPickedUpCombineInTheInventoryIntoANewItem) {
     EXPECT_GE(level2.front(), door - 1);
     EXPECT_LE(level2.front(), door);
 
-    Image backdrop, carried, held, combined;
-    ASSERT_TRUE(backdrop.LoadTga(Picture("menus\\Inventory.tga").c_str()));
+    Image empty, carried, held, combined;
+    ASSERT_TRUE(LoadSnapshot(Shot("empty.tga"), empty));
     ASSERT_TRUE(LoadSnapshot(Shot("carried.tga"), carried));
     ASSERT_TRUE(LoadSnapshot(Shot("held.tga"), held));
     ASSERT_TRUE(LoadSnapshot(Shot("combined.tga"), combined));
@@ -147,10 +151,10 @@ TEST_F(WorkshopRun, TwoItemsPickedUpCombineInTheInventoryIntoANewItem) {
     EXPECT_EQ(DescriptionInk(carried), 0);
     // The rope on the cursor leaves its cell and shows its description.
     EXPECT_TRUE(ShowsPictureAt(held, Picture("Level1\\i_axe.tga"), kCells[0].centre));
-    EXPECT_TRUE(CellIsEmpty(held, backdrop, 1));
+    EXPECT_TRUE(CellIsEmpty(held, empty, 1));
     EXPECT_GT(DescriptionInk(held), 100);
     EXPECT_TRUE(ShowsPictureAt(combined, Picture("Level1\\i_axe1.tga"), kCells[0].centre));
-    EXPECT_TRUE(CellIsEmpty(combined, backdrop, 1));
+    EXPECT_TRUE(CellIsEmpty(combined, empty, 1));
     EXPECT_EQ(DescriptionInk(combined), 0);
 }
 

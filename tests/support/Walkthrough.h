@@ -19,6 +19,7 @@
 #pragma once
 
 #include <math.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -35,11 +36,19 @@ struct Expected {
     std::string text;
 };
 
-// One session: its timed input, the lines its trace must hold, and the frame
-// by which it has ended.
+// A picture held up in the middle of the view at a frame: a letter read,
+// named by its picture's stem in the common data's "Sprites\Letters".
+struct Shown {
+    int frame;
+    std::string letter;
+};
+
+// One session: its timed input, the lines its trace must hold, the letters it
+// reads, and the frame by which it has ended.
 struct Session {
     std::string input;
     std::vector<Expected> expected;
+    std::vector<Shown> letters;
     int lastFrame = 0;
 };
 
@@ -85,13 +94,19 @@ const Point kStand[] = {{200, 240}, {300, 200}, {400, 240}, {500, 200}};
 // The safe's code, from the first letter.
 const int kCode[] = {5, 2, 8};
 
-inline std::string Warp(const std::string& name) { return "warp \"" + name + "\""; }
+inline std::string Warp(const std::string& name) {
+    return "warp \"" + name + "\"";
+}
 inline std::string Var(const std::string& name, const std::string& value) {
     return " var " + name + " = " + value;
 }
-inline std::string Game(const std::string& words) { return "game " + words; }
+inline std::string Game(const std::string& words) {
+    return "game " + words;
+}
 // The start of a movie of the level; its path ends in the file's name.
-inline std::string Movie(const std::string& file) { return "\\" + file + "\""; }
+inline std::string Movie(const std::string& file) {
+    return "\\" + file + "\"";
+}
 inline std::string Item(const std::string& name, int row) {
     return Game("ADD_ITEM " + name + " " + std::to_string(row) + " 1 = 0");
 }
@@ -148,8 +163,14 @@ public:
 
     void Wait(int frames) { frame_ += frames; }
 
+    // The letter whose picture stem is given shows in the middle of the view
+    // since the last click, before the pointer moves on.
+    void Reading(const std::string& letter) { session_.letters.push_back({frame_ - 2, letter}); }
+
     // text is traced from frame from to frame from + slack.
-    void Expect(int from, int slack, const std::string& text) { session_.expected.push_back({from, from + slack, text}); }
+    void Expect(int from, int slack, const std::string& text) {
+        session_.expected.push_back({from, from + slack, text});
+    }
 
     int Frame() const { return frame_; }
 
@@ -200,6 +221,7 @@ inline Session FirstSession() {
     w.Entered(0);
     // The study: the letter read and put down, the tiepin, the portrait.
     w.Look(353.2, -17.6, Game("ADD_INVISIBLE_ITEM I_CODE"));
+    w.Reading("text_orlaine1");
     w.Look(0, 0, Var("READING", "0"));
     w.Look(14, -17.9, Item("I_TIEPIN", 17));
     w.Look(69, 6.3, Warp("warp_a_safe.vr"));
@@ -229,6 +251,7 @@ inline Session FirstSession() {
     w.Entered(0);
     // The library: the second letter read and put down, the small gear.
     w.Look(352.2, -19.8, Game("DISPLAY_MESSAGE 33"));
+    w.Reading("text_orlaine2");
     w.Look(0, 0, Var("READING", "0"));
     w.Look(10.3, -19.7, Item("I_GEAR1", 2));
     w.Look(180, -13.2, Warp("warpAD.vr"));
