@@ -32,6 +32,12 @@ TEST_P(InstallTest, TheGameReadsWhereItsTypeSaysAndTheUninstallRemovesIt) {
         copied += row.minType <= type;
     }
     EXPECT_EQ(type == kDemo ? 222 : 228, copied);
+    // The game's configuration points it at the disc's title folder.
+    const std::vector<std::string> ini = testprog::ReadLines(installed + "qv.ini");
+    ASSERT_FALSE(ini.empty()) << "no qv.ini";
+    EXPECT_EQ("install=" + std::to_string(type), ini.front());
+    for (const char* key : {"sourcepath=", "commonpath="})
+        EXPECT_FALSE(testprog::Grep(ini, key + DiscTitle()).empty()) << "qv.ini has no line " << key << DiscTitle();
 
     WriteInput(NewGame());
     ASSERT_NO_FATAL_FAILURE(Play(kShortGameFrames));
