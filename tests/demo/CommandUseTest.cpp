@@ -88,8 +88,9 @@ TEST(CommandUse, EveryGameCommandIsUsedByADemoScript) {
             list += " " + script;
         printf("%s:%s\n", command->word, list.c_str());
     }
-    EXPECT_EQ(unusedCount, 0) << unusedCount << " of the " << rows << " game commands are used by none of the "
-                              << scripts.size() << " demo scripts: " << unused;
+    EXPECT_EQ(unusedCount, 0) << unusedCount << " of the " << rows
+                              << " game commands are used by none of the " << scripts.size()
+                              << " demo scripts: " << unused;
 }
 
 } // namespace
