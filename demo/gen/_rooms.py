@@ -25,6 +25,8 @@ EYE_HEIGHT = 1.6
 EDGE_STEPS = 24
 # A picked-up thing's zone reaches this many degrees around its centre.
 SPOT_HALF = 4.5
+# The height of a room's skirting boards and cornices, in metres.
+TRIM_HEIGHT = 0.14
 
 NORTH, EAST, SOUTH, WEST = "N", "E", "S", "W"
 
@@ -86,58 +88,60 @@ class Thing:
 
 class Room:
     """A room seen from one eye: its walls, floor and ceiling colours, and the
-    things added to it. sky, when given, shows above walls without a ceiling."""
+    things added to it. sky, when given, shows above walls without a ceiling;
+    trim, when given, is the colour of the skirting boards and cornices."""
 
-    def __init__(self, width, depth, height, wall, floor, ceiling=None, sky=None, eye=None):
+    def __init__(self, width, depth, height, wall, floor, ceiling=None, sky=None, eye=None, trim=None):
         self.walls = Walls(width, depth, height)
         self.wall = wall
         self.floor = floor
         self.ceiling = ceiling
         self.sky = sky
         self.eye = (eye[0], eye[1], EYE_HEIGHT) if eye else (width / 2, depth / 2, EYE_HEIGHT)
+        self.trim = trim
         self.on_walls = []
         self.standing = []
         self.fronts = []
         self.spots = []
         self.extra_zones = []
-        self.zones = []
 
     # Things on the walls, drawn over the walls in the order given.
-    def rect_on_wall(self, wall, u0, u1, v0, v1, colour, inset=0.02):
+    def rect_on_wall(self, wall, u0, u1, v0, v1, inset=0.02):
+        """The corners of a rectangle on a wall, inset metres in front of it."""
         p = self.walls.point
         return [p(wall, u0, v0, inset), p(wall, u1, v0, inset), p(wall, u1, v1, inset), p(wall, u0, v1, inset)]
 
     def door(self, wall, u, zone=None, width=1.0, height=2.1, colour=(96, 62, 36), frame=(58, 38, 22), open_=False):
-        polys = [(self.rect_on_wall(wall, u - width / 2 - 0.1, u + width / 2 + 0.1, 0, height + 0.1, frame), frame)]
-        inner = self.rect_on_wall(wall, u - width / 2, u + width / 2, 0, height, colour, 0.03)
+        polys = [(self.rect_on_wall(wall, u - width / 2 - 0.1, u + width / 2 + 0.1, 0, height + 0.1), frame)]
+        inner = self.rect_on_wall(wall, u - width / 2, u + width / 2, 0, height, 0.03)
         polys.append((inner, (20, 16, 14) if open_ else colour))
         if not open_:
             for v0, v1 in ((0.25, 0.95), (1.15, 1.9)):
-                polys.append((self.rect_on_wall(wall, u - width / 2 + 0.12, u + width / 2 - 0.12, v0, v1, colour, 0.04),
+                polys.append((self.rect_on_wall(wall, u - width / 2 + 0.12, u + width / 2 - 0.12, v0, v1, 0.04),
                               shade(colour, 0.82)))
             knob = u + width / 2 - 0.14
-            polys.append((self.rect_on_wall(wall, knob - 0.04, knob + 0.04, 1.0, 1.08, colour, 0.05), (210, 176, 90)))
+            polys.append((self.rect_on_wall(wall, knob - 0.04, knob + 0.04, 1.0, 1.08, 0.05), (210, 176, 90)))
         self.on_walls.append(Thing(polys, zone, extent=inner))
         return self
 
     def window(self, wall, u, v0=0.9, v1=2.2, width=1.2, outside=(120, 160, 200), frame=(230, 226, 214), zone=None):
-        glass = self.rect_on_wall(wall, u - width / 2, u + width / 2, v0, v1, outside, 0.03)
-        polys = [(self.rect_on_wall(wall, u - width / 2 - 0.08, u + width / 2 + 0.08, v0 - 0.08, v1 + 0.08, frame), frame),
+        half, middle = width / 2, (v0 + v1) / 2
+        glass = self.rect_on_wall(wall, u - half, u + half, v0, v1, 0.03)
+        polys = [(self.rect_on_wall(wall, u - half - 0.08, u + half + 0.08, v0 - 0.08, v1 + 0.08), frame),
                  (glass, outside),
-                 (self.rect_on_wall(wall, u - 0.03, u + 0.03, v0, v1, frame, 0.04), frame),
-                 (self.rect_on_wall(wall, u - width / 2, u + width / 2, (v0 + v1) / 2 - 0.03, (v0 + v1) / 2 + 0.03,
-                                    frame, 0.04), frame)]
+                 (self.rect_on_wall(wall, u - 0.03, u + 0.03, v0, v1, 0.04), frame),
+                 (self.rect_on_wall(wall, u - half, u + half, middle - 0.03, middle + 0.03, 0.04), frame)]
         self.on_walls.append(Thing(polys, zone, extent=glass))
         return self
 
     def panel(self, wall, u0, u1, v0, v1, colour, zone=None, border=None, inner=None):
         """A flat thing on a wall: a picture, a mirror, a shelf board, a hatch."""
-        outer = self.rect_on_wall(wall, u0, u1, v0, v1, colour)
+        outer = self.rect_on_wall(wall, u0, u1, v0, v1)
         polys = [(outer, border or colour)]
         if border:
-            polys.append((self.rect_on_wall(wall, u0 + 0.06, u1 - 0.06, v0 + 0.06, v1 - 0.06, colour, 0.03), colour))
+            polys.append((self.rect_on_wall(wall, u0 + 0.06, u1 - 0.06, v0 + 0.06, v1 - 0.06, 0.03), colour))
         for iu0, iu1, iv0, iv1, c in inner or ():
-            polys.append((self.rect_on_wall(wall, u0 + iu0, u0 + iu1, v0 + iv0, v0 + iv1, c, 0.04), c))
+            polys.append((self.rect_on_wall(wall, u0 + iu0, u0 + iu1, v0 + iv0, v0 + iv1, 0.04), c))
         self.on_walls.append(Thing(polys, zone, extent=outer))
         return self
 
@@ -186,12 +190,6 @@ class Room:
         yaw, pitch = angles(point, self.eye)
         self.spots.append((zone, round(yaw, 1), round(pitch, 1), sprite))
         return self
-
-    def spot_angles(self, zone):
-        for number_, yaw, pitch, _sprite in self.spots:
-            if number_ == zone:
-                return yaw, pitch
-        raise KeyError(zone)
 
     # Painting.
     def _project(self, polygon):
@@ -242,6 +240,11 @@ class Room:
         for wall, (a, b) in zip((NORTH, EAST, SOUTH, WEST), zip(corners, corners[1:] + corners[:1])):
             quad = [(a[0], a[1], 0), (b[0], b[1], 0), (b[0], b[1], h), (a[0], a[1], h)]
             self._fill(draw, quad, shade(self.wall, factors[wall]), edge)
+            if self.trim:
+                # A skirting board along the floor and a cornice under the ceiling.
+                length = self.walls.length(wall)
+                for v0, v1 in ((0, TRIM_HEIGHT), (h - TRIM_HEIGHT, h)):
+                    self._fill(draw, self.rect_on_wall(wall, 0, length, v0, v1, 0.01), shade(self.trim, factors[wall]))
         for thing in self.on_walls:
             for polygon, colour in thing.polygons:
                 self._fill(draw, polygon, colour)

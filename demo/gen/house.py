@@ -12,9 +12,6 @@ import math
 import os
 import re
 
-from PIL import ImageDraw
-
-import _rooms
 from _media import write_picture, write_zones
 from _rooms import EAST, NORTH, SOUTH, WEST, Room
 
@@ -36,11 +33,13 @@ BRASS = (204, 168, 72)
 IRON = (60, 62, 70)
 PAPER = (232, 226, 206)
 RUG = (120, 40, 36)
+TRIM = (84, 56, 34)
+BOOKS = [(120, 40, 40), (50, 70, 110), (60, 90, 50), (130, 100, 50)]
 GLASS_NIGHT = (40, 52, 90)
 
 
 def hall():
-    room = Room(6, 6, 3.2, (168, 142, 108), FLOORBOARDS, PLASTER, eye=(3, 2.4))
+    room = Room(6, 6, 3.2, (168, 142, 108), FLOORBOARDS, PLASTER, eye=(3, 2.4), trim=TRIM)
     room.floor_patch(1.8, 3.0, 4.2, 5.0, RUG)
     room.door(NORTH, 3.0, zone=101)                              # to the corridor
     room.door(EAST, 3.0, zone=102)                               # to the study
@@ -53,7 +52,7 @@ def hall():
 
 
 def corridor():
-    room = Room(2.4, 8, 3.0, (150, 128, 100), FLOORBOARDS, PLASTER, eye=(1.2, 1.4))
+    room = Room(2.4, 8, 3.0, (150, 128, 100), FLOORBOARDS, PLASTER, eye=(1.2, 1.4), trim=TRIM)
     room.floor_patch(0.6, 2.2, 1.8, 7.5, (90, 60, 50))
     room.door(WEST, 3.5, zone=121)                               # to the drawing room
     room.door(EAST, 4.5, zone=122)                               # to the kitchen
@@ -64,14 +63,17 @@ def corridor():
 
 
 def study():
-    room = Room(5, 5, 3.0, (86, 108, 88), FLOORBOARDS, PLASTER, eye=(2.5, 1.8))
+    room = Room(5, 5, 3.0, (86, 108, 88), FLOORBOARDS, PLASTER, eye=(2.5, 1.8), trim=TRIM)
     room.door(WEST, 1.8, zone=141)                               # back to the hall
     room.box(1.4, 3.9, 0, 3.6, 4.7, 0.78, WOOD)                  # the desk
     room.box(1.6, 4.75, 0, 3.4, 4.95, 1.6, WOOD_DARK)            # its top shelf
     # Orlaine's portrait on the east wall, hanging crooked over the safe.
     room.panel(EAST, 1.6, 2.8, 1.2, 2.6, (150, 110, 90), zone=143, border=BRASS,
                inner=[(0.35, 0.85, 0.55, 1.05, (230, 200, 170)), (0.25, 0.95, 0.1, 0.55, (60, 40, 70))])
-    room.box(0.1, 0.4, 0, 0.5, 3.2, 2.2, (96, 60, 40))           # the bookcase
+    room.box(1.2, 0.1, 0, 3.8, 0.5, 2.2, (96, 60, 40))           # the bookcase, and its rows of books
+    for n, z in enumerate((0.25, 0.75, 1.25, 1.75)):
+        for m, (x0, x1) in enumerate(((1.3, 2.1), (2.15, 2.85), (2.9, 3.7))):
+            room.box(x0, 0.5, z, x1, 0.52, z + 0.36, BOOKS[(n + m) % len(BOOKS)], on=True)
     room.window(NORTH, 0.8, outside=DAY_SKY)
     room.box(1.9, 4.1, 0.78, 2.5, 4.5, 0.8, PAPER, top=PAPER)        # the letter on the desk
     room.spot(142, (2.2, 4.3, 0.8), sprite=False)
@@ -81,7 +83,7 @@ def study():
 
 
 def drawing_room():
-    room = Room(7, 5, 3.2, (140, 92, 80), FLOORBOARDS, PLASTER, eye=(3.5, 2.2))
+    room = Room(7, 5, 3.2, (140, 92, 80), FLOORBOARDS, PLASTER, eye=(3.5, 2.2), trim=TRIM)
     room.floor_patch(1.5, 2.8, 5.5, 4.2, (60, 70, 110))
     room.door(EAST, 2.8, zone=161)                               # back to the corridor
     room.door(NORTH, 5.9, zone=162)                              # to the library
@@ -96,7 +98,7 @@ def drawing_room():
 
 
 def kitchen():
-    room = Room(5, 5, 3.0, (178, 168, 136), (150, 140, 120), PLASTER, eye=(2.5, 2.2))
+    room = Room(5, 5, 3.0, (178, 168, 136), (150, 140, 120), PLASTER, eye=(2.5, 2.2), trim=TRIM)
     room.door(WEST, 2.5, zone=181)                               # back to the corridor
     room.door(EAST, 2.5, zone=182, colour=(80, 96, 70))          # to the garden, locked
     room.door(SOUTH, 1.2, zone=183)                              # to the pantry
@@ -110,7 +112,7 @@ def kitchen():
 
 
 def landing():
-    room = Room(3, 4, 3.0, (116, 104, 92), STONE_DARK, PLASTER, eye=(1.5, 1.5))
+    room = Room(3, 4, 3.0, (116, 104, 92), STONE_DARK, PLASTER, eye=(1.5, 1.5), trim=TRIM)
     room.door(NORTH, 1.5, zone=201, width=1.3, height=2.2, colour=(60, 46, 36))   # the cellar door
     room.door(SOUTH, 1.5, zone=202)                              # back to the corridor
     room.door(EAST, 2.5, zone=203)                               # to the washroom
@@ -119,7 +121,7 @@ def landing():
 
 
 def library():
-    room = Room(5, 6, 3.4, (100, 80, 60), FLOORBOARDS, PLASTER, eye=(2.5, 1.8))
+    room = Room(5, 6, 3.4, (100, 80, 60), FLOORBOARDS, PLASTER, eye=(2.5, 1.8), trim=TRIM)
     room.door(SOUTH, 2.5, zone=221)                              # back to the drawing room
     for x0 in (0.3, 1.9, 3.5):
         room.box(x0, 5.6, 0, x0 + 1.3, 5.95, 2.6, (120, 80, 50))  # the bookshelves
@@ -135,7 +137,7 @@ def library():
 
 
 def pantry():
-    room = Room(3, 3, 2.8, (170, 160, 130), (130, 120, 100), PLASTER, eye=(1.5, 0.9))
+    room = Room(3, 3, 2.8, (170, 160, 130), (130, 120, 100), PLASTER, eye=(1.5, 0.9), trim=TRIM)
     room.door(SOUTH, 1.5, zone=241)                              # back to the kitchen
     room.box(0.2, 2.4, 0, 2.8, 2.9, 1.8, WOOD, top=WOOD)         # the shelves
     room.box(0.2, 2.35, 0.9, 2.8, 2.9, 0.95, WOOD_DARK)
@@ -147,7 +149,7 @@ def pantry():
 
 
 def washroom():
-    room = Room(3, 3, 2.8, (150, 184, 190), (200, 200, 196), PLASTER, eye=(1.4, 1.5))
+    room = Room(3, 3, 2.8, (150, 184, 190), (200, 200, 196), PLASTER, eye=(1.4, 1.5), trim=(236, 236, 230))
     room.door(WEST, 1.5, zone=261)                               # back to the landing
     room.box(1.0, 2.4, 0, 2.0, 2.95, 0.85, (230, 230, 226))      # the basin
     room.panel(NORTH, 1.1, 1.9, 1.2, 1.9, (180, 200, 210), border=(150, 120, 60))
@@ -290,9 +292,19 @@ def night():
     for x in (11, 14, 17, 20):
         room.box(x - 0.5, 15.96, 4.5, x + 0.3, 16, 5.8, (220, 190, 90), on=True)
     room.floor_patch(14, 11, 16, 16, (90, 84, 70))                # the road to the house
-    room.box(15.6, 5.0, 0, 17.2, 7.0, 1.6, (70, 40, 30), zone=701)      # the carriage waiting
-    room.disc((16.4, 4.9, 0.6), 0.6, (40, 30, 24))
-    room.box(13.0, 6.0, 0, 14.6, 7.2, 0.5, (80, 80, 84))         # a low wall, where the seals are laid
+    # The carriage waiting: its body on two wheels, its roof, its lamp.
+    room.box(15.6, 5.0, 0.4, 17.2, 7.0, 1.7, (96, 40, 30), zone=701)
+    room.box(15.5, 4.9, 1.7, 17.3, 7.1, 1.85, (40, 26, 22))
+    for y in (5.3, 6.7):
+        room.disc((15.55, y, 0.45), 0.45, (30, 24, 20), sides=10)
+    room.disc((15.5, 5.0, 1.5), 0.1, (250, 220, 120), sides=6)
+    room.box(11.6, 6.0, 0, 15.0, 7.0, 0.5, (80, 80, 84))         # a low wall, where the seals are laid
+    for n in range(14):
+        # Stars: a few bright points over the southern sky.
+        yaw = math.radians(120 + n * 9.7)
+        height = 9 + (n * 7) % 6
+        room.disc((15 + 28 * math.sin(yaw), 10 + 28 * math.cos(yaw), height), 0.12 + 0.04 * (n % 3), (230, 230, 200),
+                  sides=6)
     room.box(19.0, 6.5, 0, 19.2, 6.7, 1.8, WOOD_DARK)            # the signpost to the village
     room.box(18.6, 6.45, 1.3, 19.8, 6.5, 1.6, (200, 190, 160), zone=703, on=True)
     return room

@@ -7,7 +7,6 @@ import os
 from PIL import Image, ImageDraw
 
 import _icons
-import _safe
 from _media import write_movie
 
 LEVEL = "Level1"

@@ -85,13 +85,19 @@ const Point kStand[] = {{200, 240}, {300, 200}, {400, 240}, {500, 200}};
 // The safe's code, from the first letter.
 const int kCode[] = {5, 2, 8};
 
-inline std::string Warp(const std::string& name) { return "warp \"" + name + "\""; }
+inline std::string Warp(const std::string& name) {
+    return "warp \"" + name + "\"";
+}
 inline std::string Var(const std::string& name, const std::string& value) {
     return " var " + name + " = " + value;
 }
-inline std::string Game(const std::string& words) { return "game " + words; }
+inline std::string Game(const std::string& words) {
+    return "game " + words;
+}
 // The start of a movie of the level; its path ends in the file's name.
-inline std::string Movie(const std::string& file) { return "\\" + file + "\""; }
+inline std::string Movie(const std::string& file) {
+    return "\\" + file + "\"";
+}
 inline std::string Item(const std::string& name, int row) {
     return Game("ADD_ITEM " + name + " " + std::to_string(row) + " 1 = 0");
 }
@@ -149,7 +155,9 @@ public:
     void Wait(int frames) { frame_ += frames; }
 
     // text is traced from frame from to frame from + slack.
-    void Expect(int from, int slack, const std::string& text) { session_.expected.push_back({from, from + slack, text}); }
+    void Expect(int from, int slack, const std::string& text) {
+        session_.expected.push_back({from, from + slack, text});
+    }
 
     int Frame() const { return frame_; }
 
