@@ -1,6 +1,6 @@
 """The voices of the level messages, spoken by espeak-ng:
 <level>/data/<language>/voice/NNNN.wav speaks message NNNN, the first cell of
-row NNNN - 1 of that level's Msgs.txt in that language, as the game reads it.
+the NNNNth row of that level's Msgs.txt in that language, as the game reads it.
 
 The voiced messages are those that the setup's file list names. The disc is
 English; a level's table in another language is voiced with that language's
@@ -90,7 +90,9 @@ def speak(text, voice):
     """espeak-ng's reading of text: floats -1..1 at 11025 Hz, the silence at both ends trimmed."""
     with tempfile.TemporaryDirectory() as scratch:
         spoken = os.path.join(scratch, "voice.wav")
-        subprocess.run(["espeak-ng", "-v", voice, "-w", spoken, text], check=True, stdout=subprocess.DEVNULL)
+        # The text goes in as UTF-8 on standard input, so no locale or leading "-" can change its reading.
+        subprocess.run(["espeak-ng", "-b", "1", "-v", voice, "-w", spoken, "--stdin"], input=text.encode("utf-8"),
+                       check=True, stdout=subprocess.DEVNULL)
         with wave.open(spoken) as w:
             if w.getsampwidth() != 2 or w.getnchannels() != 1 or w.getframerate() != 2 * RATE:
                 sys.exit("voices: espeak-ng wrote %s, not 16-bit mono at %d Hz" % (w.getparams(), 2 * RATE))
