@@ -25,13 +25,13 @@ TEST_P(InstallTest, TheGameReadsWhereItsTypeSaysAndTheUninstallRemovesIt) {
     const int type = GetParam();
     ASSERT_NO_FATAL_FAILURE(Install(type));
     const std::string installed = InstallFolder() + "\\";
-    int copied = 0;
+    int present = 0;
     for (const FileEntry& row : disc::Rows()) {
         const bool there = disc::IsFile(RowPath(installed, row, disc::kLanguage));
         EXPECT_EQ(row.minType <= type, there) << RowPath("", row, disc::kLanguage);
-        copied += row.minType <= type;
+        present += there;
     }
-    EXPECT_EQ(type == kDemo ? 222 : 228, copied);
+    EXPECT_EQ(type == kDemo ? 222 : 228, present);
     // The game's configuration points it at the disc's title folder.
     const std::vector<std::string> ini = testprog::ReadLines(installed + "qv.ini");
     ASSERT_FALSE(ini.empty()) << "no qv.ini";
