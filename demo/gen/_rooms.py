@@ -16,10 +16,9 @@ import math
 
 from PIL import Image, ImageDraw
 
-PIXELS_PER_DEGREE = 4
-WIDTH = 360 * PIXELS_PER_DEGREE
-PITCH_RANGE = 90
-HEIGHT = PITCH_RANGE * PIXELS_PER_DEGREE
+WIDTH, HEIGHT = 1280, 320
+PIXELS_PER_DEGREE = WIDTH / 360
+PITCH_RANGE = HEIGHT / PIXELS_PER_DEGREE
 EYE_HEIGHT = 1.6
 # Points along each edge of a polygon: straight edges bend on the cylinder.
 EDGE_STEPS = 24

@@ -33,6 +33,11 @@ def box_area(centre):
     return x - BOX[0] // 2, y - THUMBNAIL[1] // 2
 
 
+def box_areas_extent():
+    """The width and height from the picture's corner that hold every box area."""
+    return (max(box_area(c)[0] + THUMBNAIL[0] for c in CENTRES), max(box_area(c)[1] + THUMBNAIL[1] for c in CENTRES))
+
+
 def well(width, height):
     """Black in the middle, rising to the mat over the RIM pixels at the edges."""
     picture = Image.new("RGBA", (width, height), (0, 0, 0, 255))

@@ -288,7 +288,7 @@ def night():
     """Outside at night, on the road in front of the house."""
     room = Room(30, 30, 1.2, (30, 40, 36), (40, 50, 40), sky=NIGHT_SKY, eye=(15, 10))
     room.disc((28, 14, 9), 1.4, (226, 220, 190))                 # the moon
-    room.box(9, 16, 0, 21, 22, 8, (50, 44, 52), zone=702)        # the house
+    room.box(9, 16, 0, 21, 22, 8, (50, 44, 52))                  # the house
     for x in (11, 14, 17, 20):
         room.box(x - 0.5, 15.96, 4.5, x + 0.3, 16, 5.8, (220, 190, 90), on=True)
     room.floor_patch(14, 11, 16, 16, (90, 84, 70))                # the road to the house

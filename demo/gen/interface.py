@@ -156,12 +156,17 @@ def popup_window():
 
 
 def game_bar():
-    """The bar picture, the size of the screen: clear but for the panel."""
+    """The bar picture: clear but for the panel. The game shows it centred on the
+    screen, so it reaches as far from the screen's middle as the panel does, and
+    no farther."""
     face, rim, _ink = FACES[NORMAL]
     picture = Image.new("RGBA", SCREEN, CLEAR)
     draw = ImageDraw.Draw(picture)
     draw.rounded_rectangle(BAR_BOX, 14, fill=face[:3] + (200,), outline=rim, width=2)
-    return picture
+    x0, y0, x1, y1 = BAR_BOX
+    across = min(x0, SCREEN[0] - 1 - x1)
+    down = min(y0, SCREEN[1] - 1 - y1)
+    return picture.crop((across, down, SCREEN[0] - across, SCREEN[1] - down))
 
 
 def make(out):

@@ -1,12 +1,15 @@
 """The notepad frame behind on-screen messages: data/AnimFrame/Frame0001..0010.
 
 A dark translucent page, 300 x 120, that the messages are drawn onto from row
-42 with 24-pixel margins. The ten frames fade the page in; the game shows
-frame 10.
+42 with 24-pixel margins. The ten frames unfold the page: frame n is the page
+at n tenths of its size and of its opacity; the game shows frame 10, the
+whole page.
 """
 import os
 
-from _media import fill, write_tga
+from PIL import Image
+
+from _media import fill, write_picture, write_tga
 
 WIDTH, HEIGHT = 300, 120
 FRAMES = 10
@@ -26,9 +29,18 @@ def page_pixel(x, y):
     return PAPER
 
 
+def unfolding(page, n):
+    """Frame n of the unfolding: the page at n tenths of its size and opacity."""
+    picture = Image.new("RGBA", (WIDTH, HEIGHT))
+    picture.putdata([p for row in page for p in row])
+    small = picture.resize((WIDTH * n // FRAMES, HEIGHT * n // FRAMES), Image.BILINEAR)
+    small.putalpha(small.getchannel("A").point(lambda a: a * n // FRAMES))
+    return small
+
+
 def make(out):
     page = fill(WIDTH, HEIGHT, page_pixel)
     folder = os.path.join(out, "data", "AnimFrame")
-    for n in range(1, FRAMES + 1):
-        pixels = [[(r, g, b, a * n // FRAMES) for r, g, b, a in row] for row in page]
-        write_tga(os.path.join(folder, "Frame%04dTranspSmall.tga" % n), WIDTH, HEIGHT, pixels)
+    for n in range(1, FRAMES):
+        write_picture(os.path.join(folder, "Frame%04dTranspSmall.tga" % n), unfolding(page, n))
+    write_tga(os.path.join(folder, "Frame%04dTranspSmall.tga" % FRAMES), WIDTH, HEIGHT, page)

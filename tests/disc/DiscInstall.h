@@ -13,6 +13,8 @@
 #include "TestFiles.h"
 #include "UninstallKey.h"
 #include "WineDrives.h"
+#include "core/LetterSprites.h"
+#include "timers/GaugeState.h"
 #include "resource.h"
 
 #include <windows.h>
@@ -21,8 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,8 +43,9 @@ const char kSaveRoot[] = "C:\\OMBRL";
 const char kWineDrivesKey[] = "Software\\Wine\\Drives";
 // A whole disc copied, on a busy machine too.
 const DWORD kCopyWaitMs = 60000;
-// A run of the installed game up to its frame limit, and the launcher that started it.
-const DWORD kGameRunMs = 120000;
+// A run of the installed game up to its frame limit (a walkthrough session
+// takes a few thousand frames), and the launcher that started it.
+const DWORD kGameRunMs = 180000;
 
 enum InstallType { kDemo = 1, kFull = 2 };
 
@@ -136,15 +142,19 @@ private:
 
 // Whatever an install and the installed game leave in the prefix, removed
 // when the guard ends: the uninstall key, the shortcuts, the install folder's
-// tree; the game's save folder goes back to the files it held.
+// tree. The game's save folder is emptied while the guard lives, so that every
+// slot starts empty, and holds again exactly what it held when the guard ends.
 class InstallLeftovers {
 public:
     explicit InstallLeftovers(const std::string& installRoot)
         : installRoot(installRoot), saveRootWasThere(Exists(kSaveRoot)) {
         std::vector<std::string> files;
-        disc::ListTree(kSaveRoot, "", files);
-        for (const std::string& file : files)
-            savesBefore[file] = testfiles::ReadWholeFile(SavePath(file));
+        disc::ListTree(kSaveRoot, "", files, &savedFolders);
+        for (const std::string& file : files) {
+            savedFiles[file] = testfiles::ReadWholeFile(SavePath(file));
+            SetFileAttributesA(SavePath(file).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(SavePath(file).c_str());
+        }
     }
     ~InstallLeftovers() {
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKeyPath);
@@ -155,15 +165,19 @@ public:
             testfiles::RemoveTree(kSaveRoot);
             return;
         }
-        std::vector<std::string> files;
-        disc::ListTree(kSaveRoot, "", files);
+        std::vector<std::string> files, folders;
+        disc::ListTree(kSaveRoot, "", files, &folders);
         for (const std::string& file : files) {
-            const auto before = savesBefore.find(file);
-            if (before == savesBefore.end())
-                DeleteFileA(SavePath(file).c_str());
-            else if (testfiles::ReadWholeFile(SavePath(file)) != before->second)
-                std::ofstream(SavePath(file), std::ios::binary) << before->second;
+            SetFileAttributesA(SavePath(file).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(SavePath(file).c_str());
         }
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+            if (std::find(savedFolders.begin(), savedFolders.end(), *folder) == savedFolders.end())
+                RemoveDirectoryA(SavePath(*folder).c_str());
+        for (const std::string& folder : savedFolders)
+            CreateDirectoryA(SavePath(folder).c_str(), nullptr);
+        for (const auto& file : savedFiles)
+            std::ofstream(SavePath(file.first), std::ios::binary) << file.second;
     }
     InstallLeftovers(const InstallLeftovers&) = delete;
     InstallLeftovers& operator=(const InstallLeftovers&) = delete;
@@ -173,7 +187,8 @@ private:
 
     std::string installRoot;
     bool saveRootWasThere;
-    std::map<std::string, std::string> savesBefore; // relative path: bytes
+    std::vector<std::string> savedFolders;          // relative paths
+    std::map<std::string, std::string> savedFiles; // relative path: bytes
 };
 
 // A path with each run of backslashes as one, as the file system reads it.
@@ -264,6 +279,71 @@ struct GameTrace {
         return found;
     }
 };
+
+// Pictures that the game itself asks for below its common root, besides the
+// letters of its letters table and the gauge's frames.
+const char* const kGamePictures[] = {
+    "data\\BoxEmpty0.tga", "data\\BoxEmpty1.tga", "data\\BoxEmpty2.tga", "data\\BoxEmpty3.tga",
+    "data\\BoxEmpty4.tga", "data\\BoxEmpty5.tga", "data\\SlotEmpty.tga", "data\\close.tga",
+    "data\\close_over.tga", "data\\close_down.tga", "data\\plus.tga", "data\\plus_over.tga",
+    "data\\plus_down.tga", "data\\minus.tga", "data\\minus_over.tga", "data\\minus_down.tga",
+    "data\\fake.tga", "data\\fake_over.tga", "data\\fake_down.tga", "data\\check_over.tga",
+    "data\\b_back3_over.tga", "data\\b_back3_down.tga", "data\\inventory_over.tga", "data\\notebook_over.tga",
+    "data\\EN\\Sprites\\Loading.tga", "data\\EN\\Sprites\\GameFailedTransp.tga",
+};
+
+// The pictures that the game itself asks for and for which the setup's file
+// list has no row: no install has them, and the engine logs each and goes on.
+inline std::vector<std::string> PicturesTheListLacks() {
+    std::vector<std::string> pictures(std::begin(kGamePictures), std::end(kGamePictures));
+    for (const LevelVariable& letter : g_letterSprites)
+        pictures.push_back(std::string("data\\EN\\Sprites\\Letters\\") + letter.file + ".tga");
+    for (int frame = 0; frame < kGaugeFrames; ++frame) {
+        char meter[64], capsule[64];
+        snprintf(meter, sizeof meter, "data\\timer\\timerdown\\gauge%02d.tga", frame);
+        snprintf(capsule, sizeof capsule, "data\\timer\\timerappear\\CapsuleRotateCrop%04d.tga", frame);
+        pictures.push_back(meter);
+        pictures.push_back(capsule);
+    }
+    std::vector<std::string> lacking;
+    const std::vector<FileEntry> rows = disc::Rows();
+    for (const std::string& picture : pictures) {
+        bool listed = false;
+        for (const FileEntry& row : rows)
+            listed = listed || _stricmp(RowPath("", row, disc::kLanguage).c_str(), picture.c_str()) == 0;
+        if (!listed)
+            lacking.push_back(picture);
+    }
+    return lacking;
+}
+
+// Whether path is one of those pictures below the game's common root.
+inline bool IsAPictureTheListLacks(const std::string& path, const std::string& commonRoot) {
+    static const std::vector<std::string> lacking = PicturesTheListLacks();
+    for (const std::string& picture : lacking)
+        if (SamePath(path, commonRoot + picture))
+            return true;
+    return false;
+}
+
+// Each listed path lies below folder.
+inline void ExpectAllWithin(const std::vector<std::string>& paths, const std::string& folder, const char* what) {
+    for (const std::string& path : paths)
+        EXPECT_TRUE(Within(path, folder)) << what << " " << path << " is not from " << folder;
+}
+
+// A run of the installed game read what it read from its place: the scripts
+// ran in the install folder, every media file came from below media, and no
+// file was missing but the pictures the file list lacks.
+inline void ExpectEachReadFromItsPlace(const GameTrace& trace, const std::string& installed, const std::string& media) {
+    const std::vector<std::string> runs = trace.RunFolders();
+    EXPECT_FALSE(runs.empty()) << "no script ran";
+    ExpectAllWithin(runs, installed, "script folder");
+    ExpectAllWithin(trace.MediaAskedFor(), media, "media file");
+    for (const auto& missing : trace.MissingFiles())
+        if (!IsAPictureTheListLacks(missing.first, installed))
+            ADD_FAILURE() << missing.second;
+}
 
 // The disc mapped, a fresh install folder, and the runs of the disc's setup.
 class DiscInstallTest : public ::testing::Test {

@@ -41,13 +41,14 @@ inline std::string CheckEnginePicture(const std::string& path, Picture& picture)
     return "";
 }
 
-// A warp picture: a full-turn panorama is wider than high; a flat one is the frame.
+// A warp picture: the frame's size for a flat warp, or a full-turn panorama,
+// whose height spans at most 180 degrees of pitch (at most half its width).
 inline std::string CheckWarpPicture(const std::string& path) {
     Picture picture;
     const std::string error = CheckEnginePicture(path, picture);
     if (!error.empty())
         return error;
-    if (picture.width <= picture.height && !(picture.width == 640 && picture.height == 480))
+    if (picture.width < 2 * picture.height && !(picture.width == 640 && picture.height == 480))
         return "a " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
                " picture is neither a panorama nor a flat frame";
     return "";

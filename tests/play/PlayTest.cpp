@@ -5,6 +5,7 @@
 // at the frames the step gives, not only the runs' exit codes.
 #include "RunProgram.h"
 #include "Walkthrough.h"
+#include "gfx/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,30 @@ std::vector<std::string> FileNames(const std::string& folder) {
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return names;
+}
+
+// The middle row of the picture in file shows, centred within a pixel or
+// two of the frame's middle: a letter held up before the eyes.
+::testing::AssertionResult ShowsMiddleRow(const Image& frame, const std::string& file) {
+    Image picture;
+    if (!picture.LoadTga(file.c_str()))
+        return ::testing::AssertionFailure() << "cannot read " << file;
+    const int row = picture.height / 2;
+    const uint8_t* wanted = picture.pixels.get() + row * picture.stride;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x0 = frame.width / 2 - picture.width / 2 + dx;
+            const int y = frame.height / 2 - picture.height / 2 + row + dy;
+            bool same = true;
+            for (int x = 0; x < picture.width && same; ++x) {
+                const uint8_t* p = frame.pixels.get() + y * frame.stride + (x0 + x) * frame.bytesPerPixel;
+                const uint8_t* q = wanted + x * picture.bytesPerPixel;
+                same = p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+            }
+            if (same)
+                return ::testing::AssertionSuccess();
+        }
+    return ::testing::AssertionFailure() << file << " is not in the middle of the frame";
 }
 
 bool IsFolder(const char* path) {
@@ -99,11 +124,21 @@ protected:
         fs::create_directory(temp);
     }
 
-    // One run of the program on a session's input; returns its trace.
+    // A snapshot of the frame at which a session shows a letter.
+    std::string LetterShot(const walkthrough::Shown& shown) const {
+        return (demo / (shown.letter + ".shot.tga")).string();
+    }
+
+    // One run of the program on a session's input, with a snapshot of each
+    // letter it reads; returns its trace.
     std::vector<std::string> Play(const walkthrough::Session& session, const std::string& name) {
         const std::string input = (demo / (name + ".input.txt")).string();
         const std::string trace = (demo / (name + ".trace.txt")).string();
-        std::ofstream(input) << session.input;
+        std::ofstream events(input);
+        events << session.input;
+        for (const walkthrough::Shown& shown : session.letters)
+            events << "at " << shown.frame << " snapshot " << LetterShot(shown) << "\n";
+        events.close();
         std::map<std::string, std::string> env = {
             {"PANORAMA_HEADLESS", "1"},
             {"PANORAMA_INPUT", input},
@@ -128,6 +163,12 @@ protected:
             EXPECT_NE(line.find("\\Sprites\\Letters\\"), std::string::npos) << line;
         // No level but the first ever runs: the demo has no other.
         EXPECT_TRUE(testprog::Grep(lines, "\\Level2\\").empty());
+        for (const walkthrough::Shown& shown : session.letters) {
+            Image frame;
+            EXPECT_TRUE(frame.LoadTga(LetterShot(shown).c_str())) << shown.letter;
+            EXPECT_TRUE(ShowsMiddleRow(
+                frame, (demo / "data" / "EN" / "Sprites" / "Letters" / (shown.letter + ".tga")).string()));
+        }
         return lines;
     }
 

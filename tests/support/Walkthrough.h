@@ -19,6 +19,7 @@
 #pragma once
 
 #include <math.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -35,11 +36,19 @@ struct Expected {
     std::string text;
 };
 
-// One session: its timed input, the lines its trace must hold, and the frame
-// by which it has ended.
+// A picture held up in the middle of the view at a frame: a letter read,
+// named by its picture's stem in the common data's "Sprites\Letters".
+struct Shown {
+    int frame;
+    std::string letter;
+};
+
+// One session: its timed input, the lines its trace must hold, the letters it
+// reads, and the frame by which it has ended.
 struct Session {
     std::string input;
     std::vector<Expected> expected;
+    std::vector<Shown> letters;
     int lastFrame = 0;
 };
 
@@ -154,6 +163,10 @@ public:
 
     void Wait(int frames) { frame_ += frames; }
 
+    // The letter whose picture stem is given shows in the middle of the view
+    // since the last click, before the pointer moves on.
+    void Reading(const std::string& letter) { session_.letters.push_back({frame_ - 2, letter}); }
+
     // text is traced from frame from to frame from + slack.
     void Expect(int from, int slack, const std::string& text) {
         session_.expected.push_back({from, from + slack, text});
@@ -208,6 +221,7 @@ inline Session FirstSession() {
     w.Entered(0);
     // The study: the letter read and put down, the tiepin, the portrait.
     w.Look(353.2, -17.6, Game("ADD_INVISIBLE_ITEM I_CODE"));
+    w.Reading("text_orlaine1");
     w.Look(0, 0, Var("READING", "0"));
     w.Look(14, -17.9, Item("I_TIEPIN", 17));
     w.Look(69, 6.3, Warp("warp_a_safe.vr"));
@@ -237,6 +251,7 @@ inline Session FirstSession() {
     w.Entered(0);
     // The library: the second letter read and put down, the small gear.
     w.Look(352.2, -19.8, Game("DISPLAY_MESSAGE 33"));
+    w.Reading("text_orlaine2");
     w.Look(0, 0, Var("READING", "0"));
     w.Look(10.3, -19.7, Item("I_GEAR1", 2));
     w.Look(180, -13.2, Warp("warpAD.vr"));
