@@ -112,8 +112,9 @@ def tga_bytes(picture, compressed=False):
 
 
 def write_picture(path, picture, compressed=False):
-    """A Pillow picture as a TGA file (see tga_bytes). Only .vr warp pictures and movie
-    frames may be compressed: the game's own reader takes type 2 only."""
+    """A Pillow picture as a TGA file (see tga_bytes). Only what the engine alone reads
+    may be compressed (warps, movie frames, write_sprite): the game's own reader takes
+    type 2 only."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(tga_bytes(picture, compressed))
@@ -144,3 +145,10 @@ def write_zones(path, zones, comment):
     lines += ["[ZONE] %d %s" % (number, " ".join(_number(v) for v in area)) for number, *area in zones]
     with open(path, "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("latin-1"))
+
+
+def write_sprite(path, picture):
+    """A picture that only the engine reads (a sprite, cursor or button face), run-length
+    coded to keep the disc small. The game's own reader takes uncompressed TGA only, so
+    the font sheets and the pictures the game draws on stay with write_picture."""
+    write_picture(path, picture, compressed=True)

@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw
 import _safe
 from _draw import INK, NORMAL, SANS_BOLD, SERIF_BOLD, button_face, font, lettering, mix
 from _flat import SCREEN_H, SCREEN_W
-from _media import write_picture, write_zones
+from _media import write_picture, write_sprite, write_zones
 
 LEVEL = "Level1"
 SAFE = "warp_a_safe"
@@ -73,7 +73,7 @@ def make(out):
     folder = os.path.join(out, LEVEL)
     write_picture(os.path.join(folder, SAFE + ".vr"), _safe.close_up(), compressed=True)
     for n in range(_safe.DIGITS):
-        write_picture(os.path.join(folder, _safe.DIGIT_FILE % n), _safe.digit(n))
+        write_sprite(os.path.join(folder, _safe.DIGIT_FILE % n), _safe.digit(n))
     zones = [(FIRST_DIAL_ZONE + n,) + _safe.window_box(centre) for n, centre in enumerate(_safe.DIAL_CENTRES)]
     zones.append((SAFE_BACK_ZONE,) + BACK)
     write_zones(os.path.join(folder, SAFE + ".tst"), zones,

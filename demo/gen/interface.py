@@ -13,7 +13,7 @@ import os
 from PIL import Image, ImageDraw
 
 from _draw import CLEAR, DOWN, FACES, INK, NORMAL, OVER, SANS, SANS_BOLD, SCREEN, SERIF_BOLD, button_face, mix
-from _media import write_picture
+from _media import write_picture, write_sprite
 
 STATES = {"": NORMAL, "_over": OVER, "_down": DOWN}
 
@@ -52,7 +52,7 @@ def worded_buttons(folder):
     for name, half_w, half_h, word, file, largest in WORDED:
         for suffix, state in STATES.items():
             face = button_face(2 * half_w, 2 * half_h, state, word, file, largest)
-            write_picture(os.path.join(folder, name + suffix + ".tga"), face)
+            write_sprite(os.path.join(folder, name + suffix + ".tga"), face)
 
 
 def notebook(state):
@@ -111,13 +111,13 @@ def slider_pictures(folder):
     draw.rounded_rectangle((4, 6, 149, 11), 3, fill=(16, 16, 24, 255), outline=(176, 140, 72, 255))
     for x in (10, 77, 144):
         draw.line((x, 0, x, 11), fill=(176, 140, 72, 255), width=1)
-    write_picture(os.path.join(folder, "Slider.tga"), track)
+    write_sprite(os.path.join(folder, "Slider.tga"), track)
     # The knob, 16 x 16, brighter while held.
     for suffix, colour in (("", (214, 186, 110, 255)), ("_down", (255, 232, 150, 255))):
         knob = Image.new("RGBA", (16, 16), CLEAR)
         kd = ImageDraw.Draw(knob)
         kd.ellipse((1, 1, 14, 14), fill=colour, outline=(60, 44, 20, 255), width=2)
-        write_picture(os.path.join(folder, "SliderBall%s.tga" % suffix), knob)
+        write_sprite(os.path.join(folder, "SliderBall%s.tga" % suffix), knob)
 
 
 def check_box(state):
@@ -173,14 +173,14 @@ def make(out):
     folder = os.path.join(out, "data")
     worded_buttons(folder)
     for suffix, state in STATES.items():
-        write_picture(os.path.join(folder, "notebook%s.tga" % suffix), notebook(state))
-        write_picture(os.path.join(folder, "inventory%s.tga" % suffix), satchel(state))
-        write_picture(os.path.join(folder, "check%s.tga" % suffix), check_box(state))
-        write_picture(os.path.join(folder, "fake%s.tga" % suffix), fake_zone(state))
+        write_sprite(os.path.join(folder, "notebook%s.tga" % suffix), notebook(state))
+        write_sprite(os.path.join(folder, "inventory%s.tga" % suffix), satchel(state))
+        write_sprite(os.path.join(folder, "check%s.tga" % suffix), check_box(state))
+        write_sprite(os.path.join(folder, "fake%s.tga" % suffix), fake_zone(state))
         for name, direction in ARROWS.items():
-            write_picture(os.path.join(folder, name + suffix + ".tga"), arrow(state, direction))
+            write_sprite(os.path.join(folder, name + suffix + ".tga"), arrow(state, direction))
     slider_pictures(folder)
     write_picture(os.path.join(folder, "window1.tga"), popup_window())
     bar = game_bar()
     for folder in BAR_FOLDERS:
-        write_picture(os.path.join(out, folder, "inter.tga"), bar)
+        write_sprite(os.path.join(out, folder, "inter.tga"), bar)

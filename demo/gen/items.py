@@ -10,7 +10,7 @@ keep their numbers.
 import os
 
 from _items import DESCRIPTIONS, DISC_ITEMS, LANGUAGES
-from _media import write_picture
+from _media import write_sprite
 
 ITEM_FOLDER = "Level1"
 UNUSED_ROW = "-"
@@ -28,7 +28,7 @@ def description_table(language):
 def make(out):
     for item in DISC_ITEMS:
         for frame, file in item.files():
-            write_picture(os.path.join(out, ITEM_FOLDER, file), item.picture(frame))
+            write_sprite(os.path.join(out, ITEM_FOLDER, file), item.picture(frame))
     for language in LANGUAGES:
         path = os.path.join(out, "data", language, "items.txt")
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -11,7 +11,7 @@ import os
 from PIL import Image, ImageDraw
 
 from _draw import font
-from _media import write_picture
+from _media import write_sprite
 
 LANGUAGES = ["EN", "FR", "DE", "IT", "SP"]
 LETTER_SIZE = (216, 288)
@@ -120,8 +120,8 @@ def letter(lines):
 
 def make(out):
     for name, shape, colour in CURSORS:
-        write_picture(os.path.join(out, "data", "Sprites", name + ".tga"), cursor(name, shape, colour))
+        write_sprite(os.path.join(out, "data", "Sprites", name + ".tga"), cursor(name, shape, colour))
     for stem, texts in LETTERS.items():
         for language in LANGUAGES:
-            write_picture(os.path.join(out, "data", language, "Sprites", "Letters", stem + ".tga"),
+            write_sprite(os.path.join(out, "data", language, "Sprites", "Letters", stem + ".tga"),
                           letter(texts[language]))

@@ -9,7 +9,7 @@ import os
 
 from PIL import Image
 
-from _media import fill, write_picture, write_tga
+from _media import fill, write_sprite, write_tga
 
 WIDTH, HEIGHT = 300, 120
 FRAMES = 10
@@ -42,5 +42,5 @@ def make(out):
     page = fill(WIDTH, HEIGHT, page_pixel)
     folder = os.path.join(out, "data", "AnimFrame")
     for n in range(1, FRAMES):
-        write_picture(os.path.join(folder, "Frame%04dTranspSmall.tga" % n), unfolding(page, n))
+        write_sprite(os.path.join(folder, "Frame%04dTranspSmall.tga" % n), unfolding(page, n))
     write_tga(os.path.join(folder, "Frame%04dTranspSmall.tga" % FRAMES), WIDTH, HEIGHT, page)
