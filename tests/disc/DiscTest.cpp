@@ -42,7 +42,7 @@ std::string CheckFile(const std::string& path, const std::string& name) {
     if (lower == "qvicon.ico")
         return formats::CheckIcon(path, bytes);
     static const std::map<std::string, std::function<std::string(const std::string&)>> readers = {
-        {".tga", formats::CheckGameTga},  {".vr", formats::CheckWarpPicture}, {".lst", formats::CheckScript},
+        {".tga", formats::CheckPictureFile},  {".vr", formats::CheckWarpPicture}, {".lst", formats::CheckScript},
         {".tst", formats::CheckZoneFile}, {".4xm", formats::CheckMovie},      {".wav", formats::CheckWave},
         {".txt", formats::CheckTextTable}, {".unused", formats::CheckTextTable},
     };

@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include <ctype.h>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -21,7 +22,7 @@
 
 namespace formats {
 
-// The game's own TGA reader (type 2 only): the ".tga" files.
+// The game's own TGA reader (type 2 only): the pictures the game decodes itself.
 inline std::string CheckGameTga(const std::string& path) {
     Image image;
     if (!image.LoadTga(path.c_str()))
@@ -31,13 +32,34 @@ inline std::string CheckGameTga(const std::string& path) {
     return "";
 }
 
-// The engine's picture reader: warp pictures and movie frames.
+// The engine's picture reader: warp pictures, sprites and movie frames.
 inline std::string CheckEnginePicture(const std::string& path, Picture& picture) {
     std::string error;
     if (!LoadTga(path, picture, error))
         return "the engine's picture reader: " + error;
     if (picture.Empty())
         return "the engine's picture reader gives an empty picture";
+    return "";
+}
+
+// The disc's pictures that the game decodes itself (font sheets, the popup's
+// window, the slot menus' background, the notes' frame), in small letters; the
+// engine reads every other ".tga" file, run-length coded or not.
+const char* const kGamePictures[] = {"courier8_14.tga", "courier9_17.tga", "window1.tga", "loadmenuclear.tga",
+                                     "frame0010transpsmall.tga"};
+
+// A ".tga" file: the engine reads it, and the game too when it is one of kGamePictures.
+inline std::string CheckPictureFile(const std::string& path) {
+    Picture picture;
+    const std::string engine = CheckEnginePicture(path, picture);
+    if (!engine.empty())
+        return engine;
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    for (char& c : name)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    for (const char* game : kGamePictures)
+        if (name == game)
+            return CheckGameTga(path);
     return "";
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DemoRun.h"
+#include "SpritePicture.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ inline std::vector<int> Bgr(const Image& image, int x, int y) {
 inline ::testing::AssertionResult ShowsRowsAt(const Image& frame, const std::string& file, Point p, int first,
                                               int last) {
     Image picture;
-    if (!picture.LoadTga(file.c_str()))
+    if (!LoadSpritePicture(file, picture))
         return ::testing::AssertionFailure() << "cannot read " << file;
     if (first < 0)
         first = last = picture.height / 2;

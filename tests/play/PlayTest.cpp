@@ -4,6 +4,7 @@
 // level finished, back at the main menu. Each step's trace lines are checked
 // at the frames the step gives, not only the runs' exit codes.
 #include "RunProgram.h"
+#include "SpritePicture.h"
 #include "Walkthrough.h"
 #include "gfx/Image.h"
 
@@ -44,7 +45,7 @@ std::vector<std::string> FileNames(const std::string& folder) {
 // two of the frame's middle: a letter held up before the eyes.
 ::testing::AssertionResult ShowsMiddleRow(const Image& frame, const std::string& file) {
     Image picture;
-    if (!picture.LoadTga(file.c_str()))
+    if (!LoadSpritePicture(file, picture))
         return ::testing::AssertionFailure() << "cannot read " << file;
     const int row = picture.height / 2;
     const uint8_t* wanted = picture.pixels.get() + row * picture.stride;
