@@ -26,8 +26,9 @@ def copy_sources(out):
             shutil.copyfile(os.path.join(folder, name), os.path.join(dest, name))
 
 
-def run_recipes(out):
-    gen = os.path.join(HERE, "gen")
+def run_recipes(out, gen=os.path.join(HERE, "gen")):
+    """Runs make(out) of every recipe module of the folder gen, in name order;
+    modules whose name starts with "_" are shared helpers, imported by them."""
     sys.path.insert(0, gen)
     for name in sorted(os.listdir(gen)):
         if not name.endswith(".py") or name.startswith("_"):

@@ -43,9 +43,7 @@ def copy_level_sources(out):
 
 
 def run_recipes(out):
-    for name in sorted(os.listdir(GEN)):
-        if name.endswith(".py") and not name.startswith("_"):
-            _levels.load(GEN, name[:-3]).make(out)
+    _levels.load(DEMO, "generate").run_recipes(out, GEN)
 
 
 def main():
