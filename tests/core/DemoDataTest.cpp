@@ -2,6 +2,7 @@
 // common data): its qv.ini, its level scripts and messages, and the warps and
 // pictures that its screens name.
 #include "GameFixture.h"
+#include "RunProgram.h"
 
 #include <ctype.h>
 
@@ -12,15 +13,6 @@
 #include "ui/ScreenIndex.h"
 
 namespace {
-
-// A Unix path below the build tree as Wine sees it.
-std::string WinePath(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
 
 bool FileExists(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -34,7 +26,7 @@ protected:
         ResetGameGlobals();
         const char* build = getenv("TEST_BINARY_DIR");
         ASSERT_NE(build, nullptr);
-        demo = WinePath(std::string(build) + "/testdata/");
+        demo = testprog::WindowsPath(std::string(build) + "/testdata/");
         GetCurrentDirectoryA(MAX_PATH, previous);
         ASSERT_TRUE(SetCurrentDirectoryA(demo.c_str()));
         ASSERT_TRUE(g_iniTable.LoadFile("qv.ini"));

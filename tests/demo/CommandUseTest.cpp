@@ -7,50 +7,24 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "RunProgram.h"
 #include "ScriptWords.h"
 #include "TestFiles.h"
 #include "script/Commands.h"
 
 namespace {
 
-// A Unix path below the build tree as Wine sees it.
-std::string WinePath(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
 bool IsScriptName(const std::string& name) {
     const std::string kExtension = ".lst";
     return name.size() > kExtension.size() &&
            SameIgnoringCase(name.substr(name.size() - kExtension.size()), kExtension);
-}
-
-// The ".lst" files below folder, each as its path relative to root.
-void FindScripts(const std::string& root, const std::string& relative, std::vector<std::string>* scripts) {
-    const std::string folder = relative.empty() ? root : root + "\\" + relative;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        const std::string name = found.cFileName;
-        if (name == "." || name == "..")
-            continue;
-        const std::string path = relative.empty() ? name : relative + "\\" + name;
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            FindScripts(root, path, scripts);
-        else if (IsScriptName(name))
-            scripts->push_back(path);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
 }
 
 // For each command word (in upper case, as the engine compares it), the scripts whose lines begin with it.
@@ -69,9 +43,10 @@ std::map<std::string, std::set<std::string>> CommandUsers(const std::string& roo
 TEST(CommandUse, EveryGameCommandIsUsedByADemoScript) {
     const char* build = getenv("TEST_BINARY_DIR");
     ASSERT_NE(build, nullptr);
-    const std::string root = WinePath(std::string(build) + "/demo");
-    std::vector<std::string> scripts;
-    FindScripts(root, "", &scripts);
+    const std::string root = testprog::WindowsPath(std::string(build) + "/demo");
+    std::vector<std::string> files, scripts;
+    testfiles::ListTree(root, "", files);
+    std::copy_if(files.begin(), files.end(), std::back_inserter(scripts), IsScriptName);
     ASSERT_FALSE(scripts.empty()) << "no .lst script below " << root;
 
     const std::map<std::string, std::set<std::string>> users = CommandUsers(root, scripts);

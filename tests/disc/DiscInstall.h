@@ -149,7 +149,7 @@ public:
     explicit InstallLeftovers(const std::string& installRoot)
         : installRoot(installRoot), saveRootWasThere(Exists(kSaveRoot)) {
         std::vector<std::string> files;
-        disc::ListTree(kSaveRoot, "", files, &savedFolders);
+        testfiles::ListTree(kSaveRoot, "", files, &savedFolders);
         for (const std::string& file : files) {
             savedFiles[file] = testfiles::ReadWholeFile(SavePath(file));
             SetFileAttributesA(SavePath(file).c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -166,7 +166,7 @@ public:
             return;
         }
         std::vector<std::string> files, folders;
-        disc::ListTree(kSaveRoot, "", files, &folders);
+        testfiles::ListTree(kSaveRoot, "", files, &folders);
         for (const std::string& file : files) {
             SetFileAttributesA(SavePath(file).c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(SavePath(file).c_str());
@@ -507,7 +507,7 @@ protected:
         EXPECT_FALSE(Exists(DesktopShortcut()));
         EXPECT_FALSE(Exists(ProgramGroup()));
         std::vector<std::string> left;
-        disc::ListTree(InstallRoot(), "", left);
+        testfiles::ListTree(InstallRoot(), "", left);
         for (const std::string& file : left)
             ADD_FAILURE() << "left in the install folder: " << file;
         EXPECT_FALSE(Exists(InstallRoot())) << "the install folder was not removed";

@@ -15,7 +15,7 @@ const char kSaveFolder[] = "C:\\OMBRL\\data";
 // The save files of the save folder.
 std::vector<std::string> Saves() {
     std::vector<std::string> files;
-    disc::ListTree(kSaveFolder, "", files);
+    testfiles::ListTree(kSaveFolder, "", files);
     return files;
 }
 

@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include <string>
+#include <vector>
 
 namespace testfiles {
 
@@ -41,6 +42,29 @@ inline void RemoveTree(const std::string& folder) {
         FindClose(search);
     }
     RemoveDirectoryA(folder.c_str());
+}
+
+// Appends the files below folder to files, and its folders to folders when
+// given (each before what it holds), as paths relative to it after prefix ("a\\b.txt").
+inline void ListTree(const std::string& folder, const std::string& prefix, std::vector<std::string>& files,
+                     std::vector<std::string>* folders = nullptr) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string name = found.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (folders)
+                folders->push_back(prefix + name);
+            ListTree(folder + "\\" + name, prefix + name + "\\", files, folders);
+        } else {
+            files.push_back(prefix + name);
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
 }
 
 } // namespace testfiles
