@@ -191,12 +191,16 @@ GARDEN_ZONES = {
 }
 
 
-def garden_warp(name, eye):
-    room = garden(eye)
-    zones = GARDEN_ZONES[name]
+def numbered(room, zones):
+    """The room, each thing that carries a zone's name given the number that the
+    warp's table has for it (a name the table lacks: no zone)."""
     for thing in room.standing + room.fronts + room.on_walls:
         thing.zone = zones.get(thing.zone) if isinstance(thing.zone, str) else thing.zone
     return room
+
+
+def garden_warp(name, eye):
+    return numbered(garden(eye), GARDEN_ZONES[name])
 
 
 def terrace():
@@ -248,11 +252,7 @@ CELLAR_ZONES = {
 
 
 def cellar_warp(name, eye):
-    room = cellar(eye)
-    zones = CELLAR_ZONES[name]
-    for thing in room.standing + room.fronts + room.on_walls:
-        thing.zone = zones.get(thing.zone) if isinstance(thing.zone, str) else thing.zone
-    return room
+    return numbered(cellar(eye), CELLAR_ZONES[name])
 
 
 def cellar_foot():

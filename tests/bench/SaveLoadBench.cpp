@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FakeEngine.h"
+#include "TestFiles.h"
 #include "config/Config.h"
 #include "config/DataPaths.h"
 #include "core/Game.h"
@@ -36,13 +37,6 @@ const int kUsedItems = 10;
 const int kNotes = 30;
 const int kPuzzles = 5;
 const int kPuzzleElements = 6;
-
-std::string ProgramFolder() {
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder(path, n);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     LARGE_INTEGER frequency;
@@ -94,7 +88,7 @@ Figures Summarise(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 101;
-    const std::string demo = ProgramFolder() + "..\\demo\\";
+    const std::string demo = testfiles::ProgramFolder() + "..\\demo\\";
     const std::string ini = "sourcepath=" + demo + "\ncommonpath=" + demo + "\ncdrom=-1\n";
     g_iniTable.Parse(ini.c_str(), static_cast<long>(ini.size()));
     g_sourcePath = demo;

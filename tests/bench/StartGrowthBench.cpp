@@ -44,13 +44,6 @@ const int kFramesAfter = 5;
 const int kFramesToFind = 400;
 const DWORD kTimeoutMs = 60000;
 
-std::string ProgramFolder() {
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder(path, n);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
 std::string FullPath(const std::string& path) {
     char full[MAX_PATH];
     const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
@@ -86,7 +79,7 @@ testprog::Process StartGame(const DataSet& data, const std::string& work, const 
     }
     if (!trace.empty())
         env["PANORAMA_TRACE"] = trace;
-    return testprog::Start(ProgramFolder() + "game.exe", "", data.folder, env);
+    return testprog::Start(testfiles::ProgramFolder() + "game.exe", "", data.folder, env);
 }
 
 // The trace of a run that ends cleanly; empty otherwise.
@@ -165,7 +158,7 @@ bool TimedRun(DataSet& data, const std::string& work) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 7;
-    const std::string demo = FullPath(ProgramFolder() + "..\\demo");
+    const std::string demo = FullPath(testfiles::ProgramFolder() + "..\\demo");
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
     const std::string root = std::string(temp) + "start_growth_bench";

@@ -11,6 +11,7 @@
 //
 // usage: startup_bench [rounds]
 #include "RunProgram.h"
+#include "TestFiles.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -34,13 +35,6 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
-}
-
-std::string ProgramFolder() {
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder(path, n);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
 }
 
 std::string TempFile(const char* name) {
@@ -120,7 +114,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : 9;
-    const std::string bin = ProgramFolder();
+    const std::string bin = testfiles::ProgramFolder();
     // The untimed runs also spare the timed ones a cold start.
     const int menuFrame = MainMenuFrame(bin);
     if (menuFrame < 0 || TrivialStart(bin) < 0) {

@@ -10,6 +10,14 @@
 
 namespace testfiles {
 
+// The running program's own folder, with its trailing backslash.
+inline std::string ProgramFolder() {
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string folder(path, n);
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
 // Every byte of a file; empty when it cannot be opened.
 inline std::string ReadWholeFile(const std::string& path) {
     std::string bytes;

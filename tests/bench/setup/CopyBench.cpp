@@ -49,13 +49,6 @@ int WINAPI CountBox(HWND, LPCSTR text, LPCSTR, UINT) {
     return IDOK;
 }
 
-std::string ProgramFolder() {
-    char path[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder(path, n);
-    return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
 // Copies a folder tree with CopyFileA, which keeps the files' attributes;
 // false when any copy failed.
 bool LayOut(const std::string& from, const std::string& to) {
@@ -223,7 +216,7 @@ int main(int argc, char** argv) {
     CopyBench bench(temp);
     const std::string source = temp + "source";
     int result = 1;
-    if (!LayOut(ProgramFolder() + "..\\disc\\Ombrelith Demo", source) || !bench.Prepare(source))
+    if (!LayOut(testfiles::ProgramFolder() + "..\\disc\\Ombrelith Demo", source) || !bench.Prepare(source))
         fprintf(stderr, "the demo disc could not be laid out (is build/disc built?)\n");
     else if (!OpenCopyDialog(!hidden))
         fprintf(stderr, "the setup dialog could not be made\n");
