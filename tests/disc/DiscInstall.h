@@ -9,6 +9,7 @@
 
 #include "DialogDriver.h"
 #include "DiscFiles.h"
+#include "InstallPlaces.h"
 #include "RunProgram.h"
 #include "TestFiles.h"
 #include "UninstallKey.h"
@@ -35,8 +36,14 @@
 
 namespace discinstall {
 
-const char kSetupTitle[] = "Ombrelith setup";
-const char kLicenceTitle[] = "Software Licence Agreement";
+using installplaces::DesktopShortcut;
+using installplaces::Exists;
+using installplaces::kLicenceTitle;
+using installplaces::kSetupTitle;
+using installplaces::ProgramGroup;
+using installplaces::SpecialFolder;
+using installplaces::UninstallKeyExists;
+
 // The game's save folder on the NT platform; the uninstall leaves it.
 const char kSaveRoot[] = "C:\\OMBRL";
 // Wine's record of each drive letter's type.
@@ -51,32 +58,6 @@ enum InstallType { kDemo = 1, kFull = 2 };
 
 inline const char* TypeName(int type) {
     return type == kDemo ? "Demo" : "Full";
-}
-
-inline bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-inline std::string SpecialFolder(int id) {
-    char path[MAX_PATH] = {};
-    SHGetSpecialFolderPathA(nullptr, path, id, FALSE);
-    return path;
-}
-
-inline std::string DesktopShortcut() {
-    return SpecialFolder(CSIDL_COMMON_DESKTOPDIRECTORY) + "\\" + disc::kTitle + ".lnk";
-}
-
-inline std::string ProgramGroup() {
-    return SpecialFolder(CSIDL_COMMON_PROGRAMS) + "\\" + disc::kTitle;
-}
-
-inline bool UninstallKeyExists() {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
 }
 
 // A registry text value as it was when the guard began, put back when it ends.

@@ -6,6 +6,7 @@
 #include "CopyThreadControl.h"
 #include "DialogDriver.h"
 #include "FileList.h"
+#include "InstallPlaces.h"
 #include "MessageTable.h"
 #include "RunProgram.h"
 #include "TestFiles.h"
@@ -25,13 +26,14 @@
 
 namespace setupdrive {
 
-const char kTitle[] = "Ombrelith setup";
-const char kLicenceTitle[] = "Software Licence Agreement";
-const char kGameTitle[] = "Ombrelith Demo";
-
-inline bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+const char* const kTitle = installplaces::kSetupTitle;
+using installplaces::DesktopShortcut;
+using installplaces::Exists;
+using installplaces::kGameTitle;
+using installplaces::kLicenceTitle;
+using installplaces::ProgramGroup;
+using installplaces::SpecialFolder;
+using installplaces::UninstallKeyExists;
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -47,28 +49,6 @@ inline void MakeFoldersFor(const std::string& path) {
 }
 
 using testfiles::RemoveTree;
-
-inline std::string SpecialFolder(int id) {
-    char path[MAX_PATH] = {};
-    SHGetSpecialFolderPathA(nullptr, path, id, FALSE);
-    return path;
-}
-
-// Where the installed shortcuts lie (the system is of the NT family).
-inline std::string DesktopShortcut() {
-    return SpecialFolder(CSIDL_COMMON_DESKTOPDIRECTORY) + "\\" + kGameTitle + ".lnk";
-}
-inline std::string ProgramGroup() {
-    return SpecialFolder(CSIDL_COMMON_PROGRAMS) + "\\" + kGameTitle;
-}
-
-inline bool UninstallKeyExists() {
-    HKEY key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
-}
 
 inline std::string UninstallValue(const char* name) {
     char value[MAX_PATH] = {};
