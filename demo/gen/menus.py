@@ -14,8 +14,13 @@ A screen without a control to close it has a zone on its warp whose click
 closes it: the whole picture, or, on the inventory, whose grid takes the
 clicks, a "Back" plate beside the description. A level's menu warps keep
 their zones in ".tst" zone files; a zone file of a warp without zones says why.
+
+The letters screen draws nothing itself: its warp's entry fires a block
+without an area that the level's script gives, which shows the letters read
+in that level; a level script without one gets an empty one.
 """
 import os
+import re
 
 from PIL import ImageDraw
 
@@ -28,9 +33,14 @@ LEVEL_SCRIPT = "Script.lst"
 # The demo's level folders.
 LEVELS = ["Level1"]
 # Zones of these warps are numbered from here, clear of the levels' own zones:
-# those that close the letters and the inventory.
+# those that close the letters and the inventory, and the block without an
+# area that a level script gives to show the letters read in it.
 FIRST_ZONE = 900
-LETTERS_ZONE, INVENTORY_ZONE = FIRST_ZONE + 4, FIRST_ZONE + 5
+LETTERS_ZONE, INVENTORY_ZONE, LETTERS_BLOCK = FIRST_ZONE + 4, FIRST_ZONE + 5, FIRST_ZONE + 6
+# What a level without that block gets: its letters screen stays empty.
+NO_LETTERS = "\n".join([
+    "// This level has no letters to show.",
+    "[ZONE] %d" % LETTERS_BLOCK, "[CLIC]", "[END]", ""])
 BACK_HINT = "Click anywhere to go back"
 WHOLE_SCREEN = (0, 0, SCREEN[0] - 1, SCREEN[1] - 1)
 
@@ -63,7 +73,8 @@ class Warp:
     runs, the zone whose click closes its screen (its number and rectangle,
     for screens without a control to close them), the words its picture
     carries beside controls, whether the moon is up in it, and what draws its
-    picture when the title's backdrop is not enough."""
+    picture when the title's backdrop is not enough. The entry's commands
+    are lines."""
 
     def __init__(self, name, heading, file=None, menu=False, levels=False, zones=None, why=None, entry=None,
                  leave=None, labels=(), moon=False, painter=None, heading_at=TOP_TITLE):
@@ -114,11 +125,12 @@ WARPS = [
          why="The load and save menus close with their Back button: no zone.",
          painter=lambda warp: _slots.background(warp.heading)),
     # A new game and a loaded one pass through here: its entry ends the run, so the levels go on.
-    Warp("LoadBack.vr", "Loading", menu=True, levels=True, entry="END_SCRIPT"),
+    Warp("LoadBack.vr", "Loading", menu=True, levels=True, entry=["END_SCRIPT"]),
     Warp("General_Menu.vr", "Notebook", levels=True, zones="general_menu.tst",
          why="The notebook's menu closes with its Back button: no zone."),
+    # The level's own block lays out its letters read, at the view the entry sets.
     Warp("letter_inventory.vr", "Letters", levels=True, zones="letter_inventory.tst",
-         leave=(LETTERS_ZONE, WHOLE_SCREEN)),
+         entry=["VIEW 0 0 90", "FIRE %d" % LETTERS_BLOCK], leave=(LETTERS_ZONE, WHOLE_SCREEN)),
     Warp("Inventory.vr", "Inventory", file="inventory.vr", levels=True, zones="inventory.tst",
          leave=(INVENTORY_ZONE, INVENTORY_BACK), painter=inventory_picture),
     Warp("Notes_Menu.vr", "Notes", levels=True, zones="notes_menu.tst", heading_at=SIDE_TITLE,
@@ -144,7 +156,7 @@ def draw_picture(warp):
     draw.line((x - rule, y + 28, x + rule, y + 28), fill=(176, 140, 72), width=1)
     for text, centre in warp.labels:
         lettering(draw, centre, text, font(SERIF_BOLD, 15), INK)
-    if warp.leave == WHOLE_SCREEN:
+    if warp.leave and warp.leave[1] == WHOLE_SCREEN:
         lettering(draw, (SCREEN[0] // 2, 440), BACK_HINT, font(SANS, 14), INK)
     return picture
 
@@ -158,7 +170,7 @@ def declarations(warps, with_zones):
         if with_zones and warp.zones:
             lines.append("[ZONES] %s" % warp.zones)
         if warp.entry:
-            lines += ["[ENTRY]", warp.entry, "[END]"]
+            lines += ["[ENTRY]"] + warp.entry + ["[END]"]
         if with_zones and warp.leave:
             lines += ["[ZONE] %d" % warp.leave[0], "[CLIC]", "DISPLAY 0", "[END]"]
     return "\n".join(lines) + "\n"
@@ -183,15 +195,24 @@ def write_warps(folder, warps, with_zones):
                 write_zones(os.path.join(folder, warp.zones), [], warp.why)
 
 
+def shows_letters(script):
+    """Whether the script gives the block that shows its letters."""
+    with open(script, encoding="latin-1") as f:
+        text = f.read()
+    return re.search(r"^\s*\[ZONE\]\s+%d\s*(//.*)?$" % LETTERS_BLOCK, text, re.MULTILINE | re.IGNORECASE) is not None
+
+
 def declare_menu_warps(out, levels=LEVELS):
     """Writes the level menu warps' pictures and zone files into each level
-    folder of out named in levels and appends their declarations to its script."""
+    folder of out named in levels and appends their declarations to its
+    script, with an empty letters block where the script gives none."""
     warps = [w for w in WARPS if w.levels]
     text = declarations(warps, True)
     for level in levels:
         folder = os.path.join(out, level)
+        script = os.path.join(folder, LEVEL_SCRIPT)
         write_warps(folder, warps, True)
-        append(os.path.join(folder, LEVEL_SCRIPT), text)
+        append(script, text if shows_letters(script) else text + NO_LETTERS)
 
 
 def make(out):

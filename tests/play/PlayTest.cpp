@@ -42,8 +42,9 @@ std::vector<std::string> FileNames(const std::string& folder) {
 }
 
 // The middle row of the picture in file shows, centred within a pixel or
-// two of the frame's middle: a letter held up before the eyes.
-::testing::AssertionResult ShowsMiddleRow(const Image& frame, const std::string& file) {
+// two of offset pixels right of the frame's middle: a letter held up before
+// the eyes, or laid out on the letters screen.
+::testing::AssertionResult ShowsMiddleRow(const Image& frame, const std::string& file, int offset) {
     Image picture;
     if (!LoadSpritePicture(file, picture))
         return ::testing::AssertionFailure() << "cannot read " << file;
@@ -51,7 +52,7 @@ std::vector<std::string> FileNames(const std::string& folder) {
     const uint8_t* wanted = picture.pixels.get() + row * picture.stride;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx) {
-            const int x0 = frame.width / 2 - picture.width / 2 + dx;
+            const int x0 = frame.width / 2 + offset - picture.width / 2 + dx;
             const int y = frame.height / 2 - picture.height / 2 + row + dy;
             bool same = true;
             for (int x = 0; x < picture.width && same; ++x) {
@@ -62,7 +63,8 @@ std::vector<std::string> FileNames(const std::string& folder) {
             if (same)
                 return ::testing::AssertionSuccess();
         }
-    return ::testing::AssertionFailure() << file << " is not in the middle of the frame";
+    return ::testing::AssertionFailure()
+           << file << " is not " << offset << " pixels right of the frame's middle";
 }
 
 bool IsFolder(const char* path) {
@@ -125,9 +127,9 @@ protected:
         fs::create_directory(temp);
     }
 
-    // A snapshot of the frame at which a session shows a letter.
+    // A snapshot of the frame at which a session shows a letter, or not.
     std::string LetterShot(const walkthrough::Shown& shown) const {
-        return (demo / (shown.letter + ".shot.tga")).string();
+        return (demo / (shown.letter + "." + std::to_string(shown.frame) + ".shot.tga")).string();
     }
 
     // One run of the program on a session's input, with a snapshot of each
@@ -167,8 +169,13 @@ protected:
         for (const walkthrough::Shown& shown : session.letters) {
             Image frame;
             EXPECT_TRUE(frame.LoadTga(LetterShot(shown).c_str())) << shown.letter;
-            EXPECT_TRUE(ShowsMiddleRow(
-                frame, (demo / "data" / "EN" / "Sprites" / "Letters" / (shown.letter + ".tga")).string()));
+            const std::string letter =
+                (demo / "data" / "EN" / "Sprites" / "Letters" / (shown.letter + ".tga")).string();
+            const ::testing::AssertionResult shows = ShowsMiddleRow(frame, letter, shown.offset);
+            if (shown.present)
+                EXPECT_TRUE(shows) << "at frame " << shown.frame;
+            else
+                EXPECT_FALSE(shows) << "at frame " << shown.frame;
         }
         return lines;
     }

@@ -3,8 +3,9 @@
 // sessions of the program:
 //  1. a new game: every room of the house, the garden and the cellar, things
 //     picked up, the two lamps pooled in the bag, the letters read, the safe
-//     opened to the first letter's code; saved into the first slot from the
-//     notebook, and the game quit through the notebook;
+//     opened to the first letter's code, the notebook's letters screen empty
+//     before the letters are read and showing both after; saved into the
+//     first slot from the notebook, and the game quit through the notebook;
 //  2. started again: the first slot loaded from the main menu, the stand set,
 //     the sarcophagus passed, out into the night, back at the main menu by the
 //     carriage, and the game quit from the main menu.
@@ -36,11 +37,14 @@ struct Expected {
     std::string text;
 };
 
-// A picture held up in the middle of the view at a frame: a letter read,
-// named by its picture's stem in the common data's "Sprites\Letters".
+// A letter's picture, named by its stem in the common data's
+// "Sprites\Letters", at a frame: shown (or, not present, absent) centred
+// `offset` pixels right of the frame's middle.
 struct Shown {
     int frame;
     std::string letter;
+    int offset = 0;
+    bool present = true;
 };
 
 // One session: its timed input, the lines its trace must hold, the letters it
@@ -78,7 +82,9 @@ const Point kMainQuit = {388, 326};
 const Point kNotebook = {155, 429};
 const Point kInventory = {65, 425};
 const Point kInventoryBack = {79, 429};
+const Point kGeneralLetters = {255, 120};
 const Point kGeneralSave = {419, 223};
+const Point kGeneralBack = {388, 326};
 const Point kGeneralQuit = {317, 396};
 const Point kSlot0 = {222, 85};
 const Point kSlotMenuBack = {561, 415};
@@ -87,6 +93,10 @@ const Point kPopupOk = {286, 267};
 const Point kCells[] = {{162, 148}, {238, 147}, {318, 146}, {398, 146}, {477, 146},
                         {169, 223}, {243, 222}, {320, 222}, {393, 223}, {468, 223},
                         {176, 295}, {248, 296}, {318, 295}, {398, 296}, {462, 295}};
+// The letters screen: a click anywhere closes it; level 1's letters stand
+// this far left and right of the middle.
+const Point kLettersClose = {320, 440};
+const int kLetterOffset = 120;
 // The close-ups: the Back plate, the safe's dials, the stand's pin hole and axles.
 const Point kCloseUpBack = {587, 42};
 const Point kDials[] = {{220, 170}, {320, 170}, {420, 170}};
@@ -167,6 +177,11 @@ public:
     // since the last click, before the pointer moves on.
     void Reading(const std::string& letter) { session_.letters.push_back({frame_ - 2, letter}); }
 
+    // The letter shows (or not) offset pixels right of the middle now, before the pointer moves on.
+    void Showing(const std::string& letter, int offset, bool present) {
+        session_.letters.push_back({frame_ - 1, letter, offset, present});
+    }
+
     // text is traced from frame from to frame from + slack.
     void Expect(int from, int slack, const std::string& text) {
         session_.expected.push_back({from, from + slack, text});
@@ -210,11 +225,25 @@ inline void TakeFromBag(Walk& w, int cell, const std::string& item, const std::s
     w.Click(kInventoryBack, Warp(warp));
 }
 
+// The letters screen opened through the notebook, level 1's two letters
+// shown on it once read and absent before, and closed back to warp.
+inline void VisitLetters(Walk& w, bool read, const std::string& warp) {
+    w.Click(kNotebook, Warp("General_Menu.vr"));
+    w.Click(kGeneralLetters, Warp("letter_inventory.vr"));
+    w.Wait(kSlack);
+    w.Showing("text_orlaine1", -kLetterOffset, read);
+    w.Showing("text_orlaine2", kLetterOffset, read);
+    w.Click(kLettersClose, Warp("General_Menu.vr"));
+    w.Click(kGeneralBack, Warp(warp));
+}
+
 // Session 1: from a new game to the save before the stand, and the quit.
 inline Session FirstSession() {
     Walk w(kMainMenuFrame);
     w.Click(kNewGame, Warp("warpaa.vr"));
     w.Entered(0);
+    // No letter read yet: the letters screen is empty.
+    VisitLetters(w, false, "warpaa.vr");
     // The hall: the newspaper on the side table; the study.
     w.Look(23.3, -11.8, Item("I_NEWSPAPER", 10));
     w.Look(78.9, -9.4, Warp("warpac.vr"));
@@ -254,6 +283,7 @@ inline Session FirstSession() {
     w.Reading("text_orlaine2");
     w.Look(0, 0, Var("READING", "0"));
     w.Look(10.3, -19.7, Item("I_GEAR1", 2));
+    VisitLetters(w, true, "warpag.vr");
     w.Look(180, -13.2, Warp("warpAD.vr"));
     w.Entered(0);
     w.Look(90, -8.3, Warp("warpAB.vr"));
