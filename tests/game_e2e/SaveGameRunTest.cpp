@@ -3,6 +3,7 @@
 // quit; started again, the game loads that slot from the main menu and goes
 // on where it was saved, up to opening the workshop's safe by its combination.
 #include "DemoSession.h"
+#include "SaveFolderGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,10 @@
 #include "gfx/Image.h"
 
 namespace {
+
+using savefolder::FileNames;
+using savefolder::kSaveFolder;
+using savefolder::SaveFolderGuard;
 
 // The workshop's safe under the bench; its close-up: its three dials, the
 // key inside once it is open, and the plate back.
@@ -54,70 +59,6 @@ int DarkPixels(const Image& frame, int x0, int y0, int x1, int y1) {
         }
     return dark;
 }
-
-// The game's save folder in the prefix: Wine reports the NT platform.
-const char kSaveRoot[] = "C:\\OMBRL";
-const char kSaveFolder[] = "C:\\OMBRL\\data";
-
-std::vector<std::string> FileNames(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
-
-bool IsFolder(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// The save folder as the test found it comes back whatever happens: the
-// files it held are taken out while the test runs, so that every slot starts
-// empty, and put back after it; whatever the runs leave there goes, and so do
-// the folders that were not there before.
-class SaveFolderGuard {
-public:
-    SaveFolderGuard() {
-        rootMade = !IsFolder(kSaveRoot);
-        folderMade = !IsFolder(kSaveFolder);
-        for (const std::string& name : FileNames(kSaveFolder)) {
-            std::ifstream in(Path(name), std::ios::binary);
-            kept[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            SetFileAttributesA(Path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(Path(name).c_str());
-        }
-    }
-
-    ~SaveFolderGuard() {
-        for (const std::string& name : FileNames(kSaveFolder)) {
-            SetFileAttributesA(Path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(Path(name).c_str());
-        }
-        for (const auto& file : kept)
-            std::ofstream(Path(file.first), std::ios::binary) << file.second;
-        if (folderMade)
-            RemoveDirectoryA(kSaveFolder);
-        if (rootMade)
-            RemoveDirectoryA(kSaveRoot);
-    }
-
-    // Every file the folder holds now, for a check that the slots started empty.
-    bool Empty() const { return FileNames(kSaveFolder).empty(); }
-
-private:
-    static std::string Path(const std::string& name) { return std::string(kSaveFolder) + "\\" + name; }
-
-    bool rootMade = false;
-    bool folderMade = false;
-    std::map<std::string, std::string> kept;
-};
 
 // The trace's writes of the named variables, by the game or the script, each "<frame> <name> <value>".
 std::vector<std::string> VariableWrites(const std::vector<std::string>& trace, const std::string& name) {

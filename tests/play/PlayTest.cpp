@@ -4,6 +4,7 @@
 // level finished, back at the main menu. Each step's trace lines are checked
 // at the frames the step gives, not only the runs' exit codes.
 #include "RunProgram.h"
+#include "SaveFolderGuard.h"
 #include "SpritePicture.h"
 #include "Walkthrough.h"
 #include "gfx/Image.h"
@@ -19,27 +20,13 @@
 
 namespace {
 
+using savefolder::kSaveFolder;
+using savefolder::SaveFolderGuard;
+
 namespace fs = std::filesystem;
 
-// The game's save folder in the prefix: Wine reports the NT platform.
-const char kSaveRoot[] = "C:\\OMBRL";
-const char kSaveFolder[] = "C:\\OMBRL\\data";
 // A run's wall-clock limit: the sessions take a few thousand frames.
 const DWORD kSessionTimeoutMs = 180000;
-
-std::vector<std::string> FileNames(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
 
 // The middle row of the picture in file shows, centred within a pixel or
 // two of offset pixels right of the frame's middle: a letter held up before
@@ -66,51 +53,6 @@ std::vector<std::string> FileNames(const std::string& folder) {
     return ::testing::AssertionFailure()
            << file << " is not " << offset << " pixels right of the frame's middle";
 }
-
-bool IsFolder(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// The save folder comes back as the test found it whatever happens: its files
-// are taken out while the test runs, so that every slot starts empty, and put
-// back after it; the folders the runs made go again.
-class SaveFolderGuard {
-public:
-    SaveFolderGuard() {
-        rootMade = !IsFolder(kSaveRoot);
-        folderMade = !IsFolder(kSaveFolder);
-        for (const std::string& name : FileNames(kSaveFolder)) {
-            std::ifstream in(Path(name), std::ios::binary);
-            kept[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            in.close();
-            SetFileAttributesA(Path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(Path(name).c_str());
-        }
-    }
-
-    ~SaveFolderGuard() {
-        for (const std::string& name : FileNames(kSaveFolder)) {
-            SetFileAttributesA(Path(name).c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(Path(name).c_str());
-        }
-        for (const auto& file : kept)
-            std::ofstream(Path(file.first), std::ios::binary) << file.second;
-        if (folderMade)
-            RemoveDirectoryA(kSaveFolder);
-        if (rootMade)
-            RemoveDirectoryA(kSaveRoot);
-    }
-
-    static std::vector<std::string> Files() { return FileNames(kSaveFolder); }
-
-private:
-    static std::string Path(const std::string& name) { return std::string(kSaveFolder) + "\\" + name; }
-
-    bool rootMade = false;
-    bool folderMade = false;
-    std::map<std::string, std::string> kept;
-};
 
 class DemoPlay : public ::testing::Test {
 protected:
