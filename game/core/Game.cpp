@@ -139,6 +139,10 @@ int Game::Run(int startLevel) {
         char folder[kPathMax];
         FormatPath(folder, "%s", g_commonPath.c_str());
         RunScriptAlone(folder, "Script.lst");
+        // Levels from the start make a new game, whose torch puzzle begins afresh; a game
+        // loaded from the menu has set the level and brought its own torch block.
+        if (currentLevel < 0)
+            torch.Restart();
         PlayLevels(currentLevel >= 0 ? currentLevel : startLevel >= 0 ? startLevel : 0);
     } while (!g_quitFlag);
     return 0;
