@@ -6,6 +6,7 @@
 
 #include "script/Commands.h"
 #include "core/EngineGlobal.h"
+#include "core/HeldButton.h"
 #include "config/Config.h"
 #include "config/Language.h"
 #include "core/LetterSprites.h"
@@ -31,6 +32,7 @@ Game::Game(Engine* engine, const char* levelMsgsName) : font(nullptr, 12, 14), m
     // The options menu's construction already runs its callbacks, which reach the game through g_game.
     g_game = this;
     g_levelMsgsName = levelMsgsName ? levelMsgsName : "";
+    ResetHeldButton();
 
     SettleDataPaths();
 
