@@ -10,6 +10,7 @@
 #include "config/Language.h"
 #include "notes/MessageNotes.h"
 #include "config/Options.h"
+#include "audio/GameMovie.h"
 #include "audio/RememberedSounds.h"
 
 namespace {
@@ -134,6 +135,6 @@ COMMAND_HANDLER(CmdPlayMovie) {
         return 0;
     const int32_t track = ArgInt(count, words, 2, 0);
     char path[kPathMax];
-    engine->PlayMovie(g_game->LevelFilePath(path, words[1]), track, 0);
+    PlayGameMovie(engine, g_game->LevelFilePath(path, words[1]), track);
     return 0;
 }

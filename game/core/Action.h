@@ -32,9 +32,9 @@ extern uint32_t g_actionCursor;
 extern uint8_t g_quitFlag;
 // The warp last entered through the actions 3 and 5.
 extern char g_currentWarp[kPathMax];
-// A button is held this frame.
+// A button is held this frame, as the open screen sees it (core/HeldButton.h).
 extern uint8_t g_mouseDown;
-// A button was held last frame and is not now.
+// A button was held last frame and is not now, as the open screen sees it.
 extern uint8_t g_mouseReleased;
 // Seconds a shown message stays (0 or below: no time-out), and when it started.
 extern float g_messageTimeout;

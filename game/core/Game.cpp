@@ -6,6 +6,7 @@
 
 #include "script/Commands.h"
 #include "core/EngineGlobal.h"
+#include "core/HeldButton.h"
 #include "config/Config.h"
 #include "config/Language.h"
 #include "core/LetterSprites.h"
@@ -31,6 +32,7 @@ Game::Game(Engine* engine, const char* levelMsgsName) : font(nullptr, 12, 14), m
     // The options menu's construction already runs its callbacks, which reach the game through g_game.
     g_game = this;
     g_levelMsgsName = levelMsgsName ? levelMsgsName : "";
+    ResetHeldButton();
 
     SettleDataPaths();
 
@@ -139,6 +141,10 @@ int Game::Run(int startLevel) {
         char folder[kPathMax];
         FormatPath(folder, "%s", g_commonPath.c_str());
         RunScriptAlone(folder, "Script.lst");
+        // Levels from the start make a new game, whose torch puzzle begins afresh; a game
+        // loaded from the menu has set the level and brought its own torch block.
+        if (currentLevel < 0)
+            torch.Restart();
         PlayLevels(currentLevel >= 0 ? currentLevel : startLevel >= 0 ? startLevel : 0);
     } while (!g_quitFlag);
     return 0;

@@ -3,6 +3,7 @@
 
 #include "core/GameClock.h"
 #include "core/GameWndProc.h"
+#include "core/HeldButton.h"
 
 uint8_t g_mouseDown = 0;
 uint8_t g_mouseReleased = 0;
@@ -10,13 +11,12 @@ float g_messageTimeout = 0;
 float g_messageShownAt = 0;
 
 int Game::OnFrame() {
-    g_mouseReleased = g_mouseButtons != 1 && g_mouseDown ? 1 : 0;
-    g_mouseDown = g_mouseButtons == 1 ? 1 : 0;
+    const uint32_t buttons = TakeFrameButtons();
 
     if (g_currentScreen >= 0 && g_currentScreen < static_cast<int>(screens.size()) && modalPopup == 0)
-        screens[g_currentScreen]->HandleMouse(g_mouseX, g_mouseY, g_mouseButtons);
+        screens[g_currentScreen]->HandleMouse(g_mouseX, g_mouseY, buttons);
     if (g_currentPopup >= 0 && g_currentPopup < static_cast<int>(popups.size()))
-        popups[g_currentPopup]->HandleMouse(g_mouseX, g_mouseY, g_mouseButtons);
+        popups[g_currentPopup]->HandleMouse(g_mouseX, g_mouseY, buttons);
 
     ProcessActions();
 

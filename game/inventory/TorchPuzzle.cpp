@@ -102,6 +102,11 @@ void TorchState::Fill() {
     }
 }
 
+void TorchState::Restart() {
+    *this = TorchState();
+    Fill();
+}
+
 int32_t Game::TorchTimerTick(float elapsed) {
     if (!torch.active1 && !torch.active2 && !g_gaugeState.active)
         return kTickIdle;

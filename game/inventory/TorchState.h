@@ -42,4 +42,6 @@ struct TorchState {
 
     /// The constructor's torch step: the limit, "ST_HOT_LAMP" and both recipes.
     void Fill();
+    /// A new game's block: flags, item pointers and step counters 0, then Fill.
+    void Restart();
 };

@@ -3,6 +3,7 @@
 
 #include "core/EngineGlobal.h"
 #include "core/GameWndProc.h"
+#include "core/HeldButton.h"
 #include "inventory/InventoryScreen.h"
 #include "notes/NotesScreen.h"
 #include "save/LoadMenu.h"
@@ -95,6 +96,8 @@ int32_t Game::ShowScreen(int32_t index, uint8_t show) {
     if (show && static_cast<InventoryScreen*>(screens[kScreenInventory])->locked)
         return 0;
     if (show) {
+        // A button held now went down on what was open before.
+        DisownHeldButton();
         ClearScreenChannels();
         if (g_currentScreen >= 0 && g_currentScreen < count) {
             screens[g_currentScreen]->SetActive(0);
@@ -116,6 +119,7 @@ int32_t Game::ShowScreen(int32_t index, uint8_t show) {
     PopSpriteIdCounter();
     // The press that closed the screen does not reach the one below.
     g_mouseButtons = 0;
+    DisownHeldButton();
     if (g_currentScreen >= 0 && g_currentScreen < count) {
         if (g_currentScreen == kScreenGameBar)
             PopCursorState();

@@ -1,6 +1,7 @@
 // The operations of the menus' buttons and of the popups' Cancel.
 #include "core/Game.h"
 
+#include "audio/GameMovie.h"
 #include "config/DataPaths.h"
 #include "core/EngineGlobal.h"
 
@@ -48,7 +49,7 @@ void Game::OnPopupCancel() {
 
 void Game::OnCreditsButton() {
     char path[kPathMax];
-    g_engine->PlayMovie(FormatPath(path, "%s\\%s", g_dataPath.c_str(), kCreditsMovie), 0, 0);
+    PlayGameMovie(g_engine, FormatPath(path, "%s\\%s", g_dataPath.c_str(), kCreditsMovie), 0);
 }
 
 void Game::OnNewGameButton() {

@@ -16,6 +16,7 @@ const float kPi = 3.14159265f, kRadian = kPi / 180; // kRadian: one degree in ra
 // A window procedure put in front of the engine's, as the game does.
 WNDPROC g_engineProc = nullptr;
 bool g_swallowNextPress = false;
+bool g_recordButtons = false; // left presses and releases recorded too
 std::vector<std::string> g_messages;
 Engine* g_engine = nullptr;
 
@@ -26,6 +27,8 @@ LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         g_messages.push_back("move " + std::to_string(x) + " " + std::to_string(y));
     } else if (message == WM_CLOSE) {
         g_messages.push_back("close");
+    } else if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONUP) && g_recordButtons) {
+        g_messages.push_back(message == WM_LBUTTONDOWN ? "down" : "up");
     } else if (message == WM_LBUTTONDOWN && g_swallowNextPress) {
         g_swallowNextPress = false;
         g_messages.push_back("swallowed");
@@ -55,6 +58,7 @@ protected:
         g_messages.clear();
         g_hooks.clear();
         g_swallowNextPress = false;
+        g_recordButtons = false;
     }
     void Subclass() {
         g_engine = engine;
@@ -350,6 +354,34 @@ TEST_F(EngineFrame, ClicksDuringAMovieAreDropped) {
     Run("[VAR] hits 0\n"
         "[WARP] screen none.tga FLAT\n"
         "[ZONE] 1 0 0 639 479\n[CLIC]\nADD hits 1\n[END]\n");
+    EXPECT_EQ(Trace("var hits"), (std::vector<std::string>{"var hits = 1"}));
+}
+
+TEST_F(EngineFrame, AReleaseDuringAMovieReachesTheWindowAndRunsNothing) {
+    WritePicture("f0.tga", 8, 8, kWhite);
+    Write("intro.4xm", "MOVIE 25\nf0.tga\nf0.tga\nf0.tga\n");
+    // Pressed in frame 1, before the movie (frames 2 to 5) that the frame's hook plays; released in it.
+    Input("at 1 move 100 100\nat 1 down\nat 3 up\n");
+    Start();
+    Subclass();
+    g_recordButtons = true;
+    uint32_t heldBefore = 0, heldAfter = 1;
+    FrameHook() = [&](Engine* e) {
+        if (++m_frames == 1) {
+            e->GetMouseState(nullptr, nullptr, &heldBefore);
+            EXPECT_EQ(e->PlayMovie((folder + "\\intro.4xm").c_str(), 0, 0), 0);
+            e->GetMouseState(nullptr, nullptr, &heldAfter);
+        }
+        if (m_frames == 3)
+            e->EndScript();
+    };
+    Run("[VAR] hits 0\n"
+        "[WARP] screen none.tga FLAT\n"
+        "[ZONE] 1 0 0 639 479\n[CLIC]\nADD hits 1\n[END]\n");
+    EXPECT_EQ(g_messages, (std::vector<std::string>{"move 100 100", "down", "up"}));
+    EXPECT_EQ(heldBefore, 1u);
+    EXPECT_EQ(heldAfter, 0u) << "the button is up when the movie ends";
+    // The press before the movie runs its zone once; the release runs nothing.
     EXPECT_EQ(Trace("var hits"), (std::vector<std::string>{"var hits = 1"}));
 }
 

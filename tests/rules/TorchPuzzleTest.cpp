@@ -3,7 +3,9 @@
 // The check is called with the gauge's elapsed seconds, so no time passes.
 #include "RulesFixture.h"
 
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "ui/ScreenIndex.h"
 
@@ -250,6 +252,86 @@ TEST_F(TorchPuzzleTest, ATorchDeletedAtALevelEndIsNotTouchedWhenTheOtherIsLit) {
     EXPECT_EQ(Grid("WINE_TORCH6"), stick2);
     EXPECT_EQ(UsesOf("WINE_BOTTLWISK"), 1);
     EXPECT_EQ(UsesOf("W_MATCHES"), 2);
+}
+
+// Two games in one run: the game's loop plays the menu, level 1, and (after
+// MAIN_MENU) the menu again; what the second menu run does decides how the
+// second game begins. Each level run calls level with its game's number.
+class TorchAcrossGamesTest : public TorchPuzzleTest {
+protected:
+    void PlayTwoGames(const std::function<void()>& secondMenu, const std::function<void(int)>& level) {
+        int menus = 0, games = 0;
+        engine.onRunScript = [&](const char*, const char*) {
+            if (game->currentLevel < 0) {
+                if (++menus == 1)
+                    game->OnNewGameButton();
+                else if (menus == 2)
+                    secondMenu();
+                else
+                    game->Quit();
+                return 0;
+            }
+            level(++games);
+            if (games == 1)
+                engine.Command({"MAIN_MENU"});
+            else
+                game->Quit();
+            return 0;
+        };
+        game->Run(-1);
+        EXPECT_EQ(games, 2);
+    }
+
+    // The sticks and ingredients that a new level hands out, where the inventory lacks them.
+    void HandOutTorchItems() {
+        for (const char* name :
+             {"WINE_STICK", "WINE_STICK2", "WINE_RAG", "WINE_RAG2", "WINE_BOTTLWISK", "W_MATCHES"})
+            if (!Grid(name))
+                Add(name);
+        stick1 = Grid("WINE_STICK");
+        stick2 = Grid("WINE_STICK2");
+    }
+};
+
+TEST_F(TorchAcrossGamesTest, ANewGameBuildsTheTorchAgain) {
+    PlayTwoGames([this] { game->OnNewGameButton(); },
+                 [this](int number) {
+                     SCOPED_TRACE("game " + std::to_string(number));
+                     if (number == 2) {
+                         EXPECT_EQ(game->torch.step1, 0u);
+                         EXPECT_EQ(game->torch.active1, 0);
+                         EXPECT_EQ(game->torch.torch1, nullptr);
+                         HandOutTorchItems();
+                     }
+                     ASSERT_NE(stick1, nullptr);
+                     LightFirst();
+                     EXPECT_STREQ(stick1->name, "WINE_TORCH5");
+                     EXPECT_EQ(game->torch.active1, 1);
+                     EXPECT_EQ(g_gaugeState.active, 1);
+                     // The second recipe waits for the warning in either game.
+                     EXPECT_FALSE(Apply(stick2, "WINE_RAG2"));
+                 });
+}
+
+TEST_F(TorchAcrossGamesTest, AGameLoadedFromTheMenuKeepsTheTorchItBrought) {
+    PlayTwoGames(
+        [this] {
+            // As a load of a game saved in level 1 with the first stick half built leaves the game.
+            game->currentLevel = 0;
+            game->torch = TorchState();
+            game->torch.Fill();
+            game->torch.step1 = 2;
+            game->torch.warned = 1;
+        },
+        [this](int number) {
+            if (number == 1) {
+                LightFirst();
+                return;
+            }
+            EXPECT_EQ(game->torch.step1, 2u);
+            EXPECT_EQ(game->torch.warned, 1);
+            EXPECT_EQ(game->torch.ingredients1.size(), 3u);
+        });
 }
 
 } // namespace

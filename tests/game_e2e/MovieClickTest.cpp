@@ -1,0 +1,119 @@
+// A zone's click block that plays a movie and then opens the inventory: the
+// button events made while the movie plays reach the game's window procedure
+// but act on nothing that opens after the movie.
+#include "SmallDataRun.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The press lands on the zone and, once the inventory is open, on its first cell.
+const int kPressX = 160, kPressY = 150;
+// The level is up long before the first press; the movie, started by it, outlasts frame 45.
+const int kZonePressFrame = 30;
+const int kMovieFrames = 20;
+// A real click on the inventory, well after the movie.
+const int kClickFrame = 80;
+const int kRunFrames = 100;
+
+// The frame number that begins each trace line holding text.
+std::vector<int> FramesOf(const std::vector<std::string>& lines, const std::string& text) {
+    std::vector<int> frames;
+    for (const std::string& line : testprog::Grep(lines, text))
+        frames.push_back(atoi(line.c_str()));
+    return frames;
+}
+
+// Only the real click on the inventory takes the item: its cursor sprite and
+// its variable (1 from ADD_ITEM as the level begins, 2 once held) change after it.
+void ExpectOnlyTheRealClickTakes(const std::vector<std::string>& lines) {
+    const std::vector<int> taken = FramesOf(lines, "call SetCursorSprite \"KEY\"");
+    ASSERT_FALSE(taken.empty()) << "the click on the inventory took nothing";
+    EXPECT_GT(taken[0], kClickFrame) << "a button event before the inventory opened took the item";
+    for (int frame : FramesOf(lines, "var KEY = "))
+        EXPECT_TRUE(frame < kZonePressFrame || frame > kClickFrame) << "the item changed at frame " << frame;
+}
+
+class MovieClickTest : public SmallDataRun {
+protected:
+    // Level 1: one item, a zone over the first inventory cell whose block plays
+    // a movie of one picture an engine frame (the engine runs 25 a second) with
+    // the given command (none: no movie) and then opens the inventory; the button events given
+    // (input lines) come before a real click on the inventory.
+    void WriteMovieLevel(const std::string& movieCommand, const std::string& buttons) {
+        std::string movie = "MOVIE 25\n";
+        for (int i = 0; i < kMovieFrames; ++i)
+            movie += "frame.tga\n";
+        Write("Level1\\clip.4xm", movie);
+        Image frame;
+        frame.Create(8, 8, false);
+        frame.SaveTga((folder / "Level1" / "frame.tga").string().c_str());
+        WriteLevel(1, "[VAR] KEY = 0\n"
+                      "[WARP] L1.vr warp.tga FLAT\n[ENTRY]\nADD_ITEM KEY 1\n[END]\n"
+                      "[ZONE] 1 100 100 250 200\n[CLIC]\n" +
+                          (movieCommand.empty() ? "" : movieCommand + " clip.4xm\n") +
+                          "DISPLAY 1 7\n"
+                          "[END]\n"
+                          "[WARP] Inventory.vr warp.tga FLAT\n");
+        WriteInput("at 1 move " + std::to_string(kPressX) + " " + std::to_string(kPressY) + "\n" + buttons +
+                   "at " + std::to_string(kClickFrame) + " down\n" + "at " + std::to_string(kClickFrame + 2) +
+                   " up\n");
+    }
+};
+
+TEST_F(MovieClickTest, ButtonsOfTheMoviesTimeTakeNothingFromTheInventoryOpenedAfterIt) {
+    const std::string press = "at " + std::to_string(kZonePressFrame) + " down\n";
+    const struct {
+        const char* what;
+        std::string buttons;
+        int lastDuringMovie; // the last button event that must come while the movie plays
+    } cases[] = {
+        {"the zone's press released during the movie", press + "at 38 up\n", 38},
+        {"a press during the movie released after it", press + "at 33 up\nat 45 down\nat 60 up\n", 45},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"QV_PLAY_MOVIE", "MOVIE"}) {
+            SCOPED_TRACE(std::string(command) + ": " + c.what);
+            WriteMovieLevel(command, c.buttons);
+            testprog::Result result = RunGame(kRunFrames);
+            ASSERT_FALSE(result.timedOut);
+            EXPECT_EQ(result.exitCode, 0u);
+
+            const std::vector<std::string> lines = Trace();
+            const std::vector<int> played = FramesOf(lines, "movie play \"");
+            const std::vector<int> ended = FramesOf(lines, "movie end \"");
+            ASSERT_EQ(played.size(), 1u) << "the zone's block did not play the movie";
+            ASSERT_EQ(ended.size(), 1u);
+            // The events came while the movie played, and the inventory opened after it.
+            ASSERT_LE(played[0], kZonePressFrame + 1);
+            ASSERT_GT(ended[0], c.lastDuringMovie);
+            ASSERT_LT(ended[0], kClickFrame);
+            const std::vector<int> opened = FramesOf(lines, "call GotoWarp \"Inventory.vr\"");
+            ASSERT_FALSE(opened.empty()) << "the inventory did not open";
+            EXPECT_GE(opened[0], ended[0]);
+
+            ExpectOnlyTheRealClickTakes(lines);
+        }
+    }
+}
+
+// Without a movie: the zone's press is still held when the inventory opens,
+// and its release there is no click on the inventory.
+TEST_F(MovieClickTest, AReleaseOfAPressMadeBeforeTheInventoryOpenedTakesNothing) {
+    WriteMovieLevel("", "at " + std::to_string(kZonePressFrame) + " down\nat 45 up\n");
+    testprog::Result result = RunGame(kRunFrames);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0u);
+    const std::vector<std::string> lines = Trace();
+    const std::vector<int> opened = FramesOf(lines, "call GotoWarp \"Inventory.vr\"");
+    ASSERT_FALSE(opened.empty()) << "the inventory did not open";
+    ASSERT_LT(opened[0], 45);
+    ExpectOnlyTheRealClickTakes(lines);
+}
+
+} // namespace
