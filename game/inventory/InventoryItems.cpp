@@ -9,6 +9,7 @@
 
 #include "core/CursorState.h"
 #include "core/EngineGlobal.h"
+#include "core/Game.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/ItemTables.h"
 #include "inventory/PackageItem.h"
@@ -87,13 +88,6 @@ int32_t& EntryOf(CellIndex& index, int32_t column, int32_t row) {
     return index.entries[static_cast<size_t>(row) * index.columns + column];
 }
 
-// Deletes an item that has left both lists; the cursor never keeps it.
-void DeleteItem(Item* item) {
-    if (item == g_cursorItem)
-        ReleaseCursor();
-    delete item;
-}
-
 // Puts a grid item on the cursor; an item held before stays in its held state.
 void HoldItem(InventoryScreen& inventory, Item* item) {
     item->state = kItemOnCursor;
@@ -139,6 +133,14 @@ int32_t InventoryScreen::AddItem(const char* name, int32_t descRow, int32_t stat
     return result;
 }
 
+void DeleteItem(Item* item) {
+    if (item == g_cursorItem)
+        ReleaseCursor();
+    if (g_game)
+        g_game->torch.Forget(item);
+    delete item;
+}
+
 int32_t InventoryScreen::RemoveItem(const char* name) {
     // A copy: the name may be the removed item's own.
     const std::string removed = NameOrEmpty(name);
@@ -150,7 +152,7 @@ int32_t InventoryScreen::RemoveItem(const char* name) {
         item->state = 0;
         DrawItem(item);
         gridItems.erase(gridItems.begin() + i);
-        delete item;
+        DeleteItem(item);
         UpdateMaxRow();
         RebuildGrid();
     } else {

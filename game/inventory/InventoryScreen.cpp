@@ -115,9 +115,9 @@ InventoryScreen::~InventoryScreen() {
 
 void InventoryScreen::DeleteAllItems() {
     for (Item* item : gridItems)
-        delete item;
+        DeleteItem(item);
     for (Item* item : hiddenItems)
-        delete item;
+        DeleteItem(item);
     gridItems.clear();
     hiddenItems.clear();
 }

@@ -109,6 +109,8 @@ public:
 
 /// Screen 7 of the game object; null before the screens are built.
 InventoryScreen* Inventory();
+/// Deletes an item that has left both lists: neither the cursor nor the torch block keeps pointing at it.
+void DeleteItem(Item* item);
 /// Returns the held item with one use spent and releases the cursor. 0, -1 when nothing is held.
 int32_t DropCursorItem();
 /// The held item back in its own cell (variable 1.0), cursor released; nothing when none is held.

@@ -110,7 +110,8 @@ int32_t ApplyTorchIngredient(Game& game, int recipe, Item* stick, Item* held) {
     if (!own.Complete())
         return kUseRefused;
 
-    if (other.Burning() && other.torch)
+    // The older torch goes out also when its item has left the inventory.
+    if (other.Burning())
         UseUpTorch(other);
     own.active = 1;
     StartTorchGauge(game);

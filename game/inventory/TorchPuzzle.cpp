@@ -37,8 +37,7 @@ const int32_t kTickSolved = 1;
 const int32_t kTickTimeUp = 2;
 
 // True when the side's torch is still its item: one of the inventory's items,
-// named after the recipe's last stage taken. A level end deletes the items
-// that the torch block still points at, and a new item may take the address.
+// named after the recipe's last stage taken (a script may have renamed it).
 bool IsTorchItem(const InventoryScreen& inventory, const TorchSide& side) {
     const Item* item = side.torch;
     const auto owns = [item](const std::vector<Item*>& items) {
@@ -105,6 +104,13 @@ void TorchState::Fill() {
 void TorchState::Restart() {
     *this = TorchState();
     Fill();
+}
+
+void TorchState::Forget(const Item* item) {
+    if (torch1 == item)
+        torch1 = nullptr;
+    if (torch2 == item)
+        torch2 = nullptr;
 }
 
 int32_t Game::TorchTimerTick(float elapsed) {

@@ -44,4 +44,6 @@ struct TorchState {
     void Fill();
     /// A new game's block: flags, item pointers and step counters 0, then Fill.
     void Restart();
+    /// Clears torch1 and torch2 where they point at item, which is being deleted.
+    void Forget(const Item* item);
 };

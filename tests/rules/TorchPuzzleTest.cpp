@@ -2,14 +2,46 @@
 // torch, its check (warning, time up, solved) and the hot lamp that ends it.
 // The check is called with the gauge's elapsed seconds, so no time passes.
 #include "RulesFixture.h"
+#include "ShareBytes.h"
+
+#include <string.h>
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "ui/ScreenIndex.h"
 
 namespace {
+
+// The two torch item names that a save body holds: the texts after the torch
+// block's limit and step counters, which the test chooses so that they occur once.
+std::vector<std::string> SavedTorchNames(const std::string& body, uint32_t step1, uint32_t step2) {
+    uint32_t limit;
+    memcpy(&limit, &kTorchLimitSeconds, sizeof limit);
+    const std::string steps = Bytes().U32(limit).U32(step1).U32(step2).data;
+    const size_t at = body.find(steps);
+    if (at == std::string::npos || body.find(steps, at + 1) != std::string::npos) {
+        ADD_FAILURE() << "the torch block is not found once in the save";
+        return {};
+    }
+    std::vector<std::string> names;
+    size_t next = at + steps.size();
+    for (int torch = 0; torch < 2; ++torch) {
+        uint32_t length = 0;
+        if (next + sizeof length <= body.size())
+            memcpy(&length, body.data() + next, sizeof length);
+        next += sizeof length;
+        if (next + length > body.size()) {
+            ADD_FAILURE() << "the save ends inside a torch name";
+            return {};
+        }
+        names.push_back(body.substr(next, length));
+        next += length;
+    }
+    return names;
+}
 
 class TorchPuzzleTest : public RulesFixture {
 protected:
@@ -252,6 +284,63 @@ TEST_F(TorchPuzzleTest, ATorchDeletedAtALevelEndIsNotTouchedWhenTheOtherIsLit) {
     EXPECT_EQ(Grid("WINE_TORCH6"), stick2);
     EXPECT_EQ(UsesOf("WINE_BOTTLWISK"), 1);
     EXPECT_EQ(UsesOf("W_MATCHES"), 2);
+}
+
+// However the item of a partly built torch leaves the inventory, the torch
+// block lets go of it: a save made then names no torch item, and loading that
+// save gives none.
+TEST_F(TorchPuzzleTest, ATorchItemThatLeavesTheInventoryLeavesNoTorchBehind) {
+    const struct {
+        const char* path;
+        std::function<void()> remove;
+    } cases[] = {
+        {"REMOVE_ITEM",
+         [this] {
+             engine.Command({"REMOVE_ITEM", "WINE_TORCH1"});
+         }},
+        {"the level end, saved in the next level",
+         [this] {
+             engine.onRunScript = [this](const char*, const char*) {
+                 if (game->currentLevel > 0)
+                     game->Quit();
+                 return 0;
+             };
+             // Level 1 ends and level 2 quits; the save is level 2's.
+             game->PlayLevels(0);
+             game->currentLevel = 1;
+         }},
+        {"a rule that asks for its removal",
+         [this] {
+             // As the note bag's rule does.
+             stick1->useHandler = GameCallback::Of(&Game::UseNoteBag);
+             game->ShowScreen(kScreenInventory, 1);
+             const CellRect& cell = g_inventoryCells[stick1->row * kInventoryColumns + stick1->column];
+             Click((cell.x0 + cell.x1) / 2, (cell.y0 + cell.y1) / 2);
+         }},
+        {"an inventory load",
+         [this] {
+             const std::string emptyShare = Bytes().U32(0).U32(0).data;
+             EXPECT_EQ(ReadShare([this](FILE* file) { return inventory->Load(file); }, emptyShare), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        TearDown();
+        SetUp();
+        game->currentLevel = 0;
+        Build(stick1, {"WINE_RAG"});
+        ASSERT_EQ(game->torch.torch1, stick1);
+
+        c.remove();
+        EXPECT_EQ(Grid("WINE_TORCH1"), nullptr);
+        EXPECT_EQ(game->torch.torch1, nullptr);
+        const std::string save = WrittenShare([this](FILE* file) { return game->WriteSaveBody(file); });
+        EXPECT_EQ(SavedTorchNames(save, 1, 0), std::vector<std::string>({"", ""}));
+        EXPECT_EQ(ReadShare([this](FILE* file) { return game->ReadSaveBody(file); }, save), 0);
+        EXPECT_EQ(game->torch.step1, 1u);
+        EXPECT_EQ(game->torch.torch1, nullptr);
+        EXPECT_EQ(game->torch.torch2, nullptr);
+    }
 }
 
 // Two games in one run: the game's loop plays the menu, level 1, and (after
