@@ -4,8 +4,10 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/CursorState.h"
 #include "core/EngineGlobal.h"
@@ -88,6 +90,12 @@ int32_t& EntryOf(CellIndex& index, int32_t column, int32_t row) {
     return index.entries[static_cast<size_t>(row) * index.columns + column];
 }
 
+// The position of that very item in items; -1 when it is not there.
+int32_t PositionOf(const std::vector<Item*>& items, const Item* item) {
+    const auto at = std::find(items.begin(), items.end(), item);
+    return at != items.end() ? static_cast<int32_t>(at - items.begin()) : -1;
+}
+
 // Puts a grid item on the cursor; an item held before stays in its held state.
 void HoldItem(InventoryScreen& inventory, Item* item) {
     item->state = kItemOnCursor;
@@ -95,6 +103,29 @@ void HoldItem(InventoryScreen& inventory, Item* item) {
     SetItemVariable(item->name, kItemVarOnCursor);
     inventory.DrawItem(item);
     AttachItemToCursor(*item);
+}
+
+// Deletes the item at position of items (a list of inventory), a grid item's
+// sprite first; its variable 3.0. 0.
+int32_t EraseItem(InventoryScreen& inventory, std::vector<Item*>& items, int32_t position) {
+    Item* item = items[position];
+    const std::string name = item->name;
+    const bool inGrid = &items == &inventory.gridItems;
+    if (inGrid) {
+        if (item == g_cursorItem)
+            ReleaseCursor();
+        // Its sprite goes with it.
+        item->state = 0;
+        inventory.DrawItem(item);
+    }
+    items.erase(items.begin() + position);
+    DeleteItem(item);
+    if (inGrid) {
+        inventory.UpdateMaxRow();
+        inventory.RebuildGrid();
+    }
+    SetItemVariable(name.c_str(), kItemVarGone);
+    return 0;
 }
 
 } // namespace
@@ -142,29 +173,19 @@ void DeleteItem(Item* item) {
 }
 
 int32_t InventoryScreen::RemoveItem(const char* name) {
-    // A copy: the name may be the removed item's own.
-    const std::string removed = NameOrEmpty(name);
-    const int32_t i = FindItem(removed.c_str(), -1);
-    if (i >= 0) {
-        Item* item = gridItems[i];
-        if (item == g_cursorItem)
-            ReleaseCursor();
-        item->state = 0;
-        DrawItem(item);
-        gridItems.erase(gridItems.begin() + i);
-        DeleteItem(item);
-        UpdateMaxRow();
-        RebuildGrid();
-    } else {
-        const int32_t j = FindHiddenItem(removed.c_str(), -1);
-        if (j < 0)
-            return -1;
-        Item* item = hiddenItems[j];
-        hiddenItems.erase(hiddenItems.begin() + j);
-        DeleteItem(item);
-    }
-    SetItemVariable(removed.c_str(), kItemVarGone);
-    return 0;
+    int32_t i = FindItem(name, -1);
+    if (i >= 0)
+        return EraseItem(*this, gridItems, i);
+    i = FindHiddenItem(name, -1);
+    return i >= 0 ? EraseItem(*this, hiddenItems, i) : -1;
+}
+
+int32_t InventoryScreen::RemoveThisItem(Item* item) {
+    int32_t i = PositionOf(gridItems, item);
+    if (i >= 0)
+        return EraseItem(*this, gridItems, i);
+    i = PositionOf(hiddenItems, item);
+    return i >= 0 ? EraseItem(*this, hiddenItems, i) : -1;
 }
 
 int32_t InventoryScreen::ResurrectItem(const char* name) {

@@ -3,8 +3,6 @@
 // scrolling. The item store's operations live with the items.
 #include "inventory/InventoryScreen.h"
 
-#include <stdio.h>
-
 #include "core/Action.h"
 #include "core/CursorState.h"
 #include "core/Game.h"
@@ -142,10 +140,8 @@ int32_t InventoryScreen::HandleMouse(int32_t x, int32_t y, uint32_t buttons) {
             result = item->OnUse();
             DrawItem(item);
             if (result & kUseRemove) {
-                // The item and its name go with the removal.
-                char name[kItemNameMax];
-                snprintf(name, sizeof name, "%s", item->name);
-                RemoveItem(name);
+                // By identity: another item, the held one perhaps, may share its name.
+                RemoveThisItem(item);
                 item = nullptr;
             }
         }

@@ -48,8 +48,10 @@ public:
     // The item store.
     /// Creates an item (the rule and package decided by name). The grid list's size before; -1 for a taken name.
     int32_t AddItem(const char* name, int32_t descRow, int32_t state);
-    /// Deletes the item from either list; its variable 3.0. 0, -1 when absent.
+    /// Deletes the first item of that name from either list; its variable 3.0. 0, -1 when absent.
     int32_t RemoveItem(const char* name);
+    /// RemoveItem of this very item, not of the first of its name. 0, -1 when neither list holds it.
+    int32_t RemoveThisItem(Item* item);
     /// Toggles the used bit of a hidden item and puts it back in the grid. 0, -1 when not hidden.
     int32_t ResurrectItem(const char* name);
     /// Position in the grid list of the first live item of that name (and state, unless negative); -1.

@@ -4,6 +4,8 @@
 
 #include "InventoryScreenFixture.h"
 
+#include <algorithm>
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -163,6 +165,26 @@ TEST_F(InventoryMouseTest, AClickedItemsRuleIsOfferedTheClickFirst) {
     EXPECT_LT(inventory->FindItem("I_NOTE_BAG", -1), 0);
     EXPECT_EQ(Variable("I_NOTE_BAG"), 3.0f);
     EXPECT_EQ(g_currentScreen, kScreenLetters);
+}
+
+TEST_F(InventoryMouseTest, ARuleThatRemovesTheClickedItemSparesAHeldItemOfTheSameName) {
+    Item* rope = Add("I_ROPE");
+    Item* bag = Add("I_BAG");
+    Add("I_NOTE_BAG");
+    Open();
+    // NAME_ITEM does not check names: the held rope becomes a second "I_BAG", ahead of the bag in the grid.
+    ClickCell(0);
+    ASSERT_EQ(g_cursorItem, rope);
+    engine.Command({"NAME_ITEM", "I_ROPE", "I_BAG"});
+
+    // With a note bag already there, the bag's rule asks for the clicked bag's removal.
+    ClickCell(1);
+    ASSERT_EQ(g_cursorItem, rope);
+    EXPECT_EQ(rope->state, kItemOnCursor);
+    EXPECT_EQ(g_spriteCursor.name, "I_BAG");
+    EXPECT_EQ(std::count(inventory->gridItems.begin(), inventory->gridItems.end(), bag), 0);
+    EXPECT_EQ(std::count(inventory->gridItems.begin(), inventory->gridItems.end(), rope), 1);
+    EXPECT_LT(inventory->cellIndex.At(1, 0), 0);
 }
 
 TEST_F(InventoryMouseTest, WithTheSecondRowFirstTheTopCellsAddressRowOne) {
