@@ -78,8 +78,12 @@ void UseUpTorch(const TorchSide& side) {
     side.active = 0;
     side.done = 1;
     InventoryScreen* inventory = Inventory();
-    if (inventory && IsTorchItem(*inventory, side))
-        inventory->ReturnItem(side.torch, true);
+    if (!inventory || !IsTorchItem(*inventory, side))
+        return;
+    // Its last use may hide it, and the cursor never holds a hidden item.
+    if (side.torch == g_cursorItem)
+        ReleaseCursor();
+    inventory->ReturnItem(side.torch, true);
 }
 
 void TorchState::Fill() {

@@ -286,6 +286,25 @@ TEST_F(TorchPuzzleTest, ATorchDeletedAtALevelEndIsNotTouchedWhenTheOtherIsLit) {
     EXPECT_EQ(UsesOf("W_MATCHES"), 2);
 }
 
+TEST_F(TorchPuzzleTest, AHeldTorchThatIsUsedUpLeavesTheCursorFirst) {
+    LightFirst();
+    Add("ST_HOT_LAMP");
+    game->ShowScreen(kScreenInventory, 1);
+    ASSERT_GE(inventory->TakeItem("WINE_TORCH5"), 0);
+    ASSERT_EQ(g_cursorItem, stick1);
+
+    EXPECT_EQ(game->TorchTimerTick(10.0f), 1);
+    EXPECT_TRUE(UsedUp("WINE_TORCH5"));
+    EXPECT_EQ(g_cursorItem, nullptr);
+    EXPECT_EQ(g_spriteCursor.name, "");
+    // A click on an empty cell then puts nothing down.
+    const CellRect& empty = g_inventoryCells[kInventoryCells - 1];
+    Click((empty.x0 + empty.x1) / 2, (empty.y0 + empty.y1) / 2);
+    EXPECT_EQ(g_cursorItem, nullptr);
+    for (const Item* item : inventory->hiddenItems)
+        EXPECT_NE(item->state, kItemInGrid) << item->name << " in the hidden list";
+}
+
 // However the item of a partly built torch leaves the inventory, the torch
 // block lets go of it: a save made then names no torch item, and loading that
 // save gives none.
