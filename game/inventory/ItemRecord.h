@@ -16,10 +16,8 @@ const uint32_t kRecordTextMax = kItemNameMax - 1;
 /// The last grid row a record may give: beyond any inventory, small enough to index.
 const int32_t kRecordRowMax = 1023;
 
-// The least bytes each element takes in a record: an item (its common fields, an empty name and
-// two handlers), a part (an empty name and descRow), a key (empty), a stage (an empty name, frame
-// and a handler).
-const uint32_t kMinItemRecordBytes = 37 + 2 * kHandlerRecordBytes;
+// The least bytes each element takes in a record: a part (an empty name and descRow), a key
+// (empty), a stage (an empty name, frame and a handler).
 const uint32_t kMinPartBytes = 8;
 const uint32_t kMinKeyBytes = 4;
 const uint32_t kMinStageBytes = 8 + kHandlerRecordBytes;

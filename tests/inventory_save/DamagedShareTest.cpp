@@ -115,8 +115,9 @@ TEST_F(DamagedShareTest, DamagedCountsLengthsKindsAndCellsAreRefusedWithTheirCod
         const char* grid;
         const char* hidden;
     } cases[] = {
-        {"grid count beyond the file", Bytes().U32(0xFFFFFFFF).Add(rope).U32(0).data, -1, "", ""},
-        {"grid count one above the records", Bytes().U32(2).Add(rope).U32(0).data, -1, "", ""},
+        // A count beyond the records reads on until a record fails: the hidden count 0 is no kind.
+        {"grid count beyond the file", Bytes().U32(0xFFFFFFFF).Add(rope).U32(0).data, -1, "I_ROPE:1@0,0", ""},
+        {"grid count one above the records", Bytes().U32(2).Add(rope).U32(0).data, -1, "I_ROPE:1@0,0", ""},
         {"hidden count beyond the file", Bytes().U32(1).Add(rope).U32(1000).data, -1, "I_ROPE:1@0,0", ""},
         {"kind 0", Share({rope, WithKind(0)}, {}), -1, "I_ROPE:1@0,0", ""},
         {"kind 4", Share({rope, WithKind(4)}, {}), -1, "I_ROPE:1@0,0", ""},

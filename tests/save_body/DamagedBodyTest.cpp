@@ -31,12 +31,13 @@ protected:
     }
 };
 
-TEST_F(DamagedBodyTest, EveryCutShortBodyIsRefusedAndChangesNothing) {
+TEST_F(DamagedBodyTest, EveryCutShortBodyIsRefusedWithTheCodeOfTheFieldItCutsAndChangesNothing) {
     const std::string body = SaveAndStartAnotherGame();
+    const Layout layout = ExpectedBody();
     const std::string before = State();
     for (size_t length = 0; length < body.size(); ++length) {
         SCOPED_TRACE("cut to " + std::to_string(length) + " of " + std::to_string(body.size()) + " bytes");
-        EXPECT_LT(ReadBody(body.substr(0, length)), 0);
+        EXPECT_EQ(layout.readCodes[length], ReadBody(body.substr(0, length)));
         ASSERT_EQ(before, State());
     }
     EXPECT_EQ(0, ReadBody(body));
@@ -50,30 +51,32 @@ TEST_F(DamagedBodyTest, CountsAndLengthsBeyondTheirFieldsOrTheFileAreRefusedWith
         uint32_t value;
         int32_t code;
     } cases[] = {
-        // The body's own fields.
+        // The body's own fields. A text beyond the file fails on its bytes, a count beyond it at the
+        // first element that runs out: here the fifth variable, whose name length is the pitch's bits.
         {"level", 5, -1},
         {"level", 0xFFFFFFFFu, -1},
-        {"variable count", kBeyond, -1},
+        {"variable count", kBeyond, -2},
         {"variable name", 64, -2},
         {"variable name", kBeyond, -2},
         {"warp", 260, -5},
         {"warp", kBeyond, -5},
-        {"cursor sprite", kBeyond, -5},
-        {"sound count", kBeyond, -5},
-        {"sound path", kBeyond, -14},
-        {"music count", kBeyond, -5},
-        {"music path", kBeyond, -14},
-        {"gauge variable", kBeyond, -14},
-        {"gauge end warp", kBeyond, -14},
+        {"cursor sprite", kBeyond, -15},
+        {"sound count", kBeyond, -15},
+        {"sound path", kBeyond, -15},
+        {"music count", kBeyond, -15},
+        {"music path", kBeyond, -15},
+        {"gauge variable", kBeyond, -15},
+        {"gauge end warp", kBeyond, -15},
         {"torch item", 64, -14},
         {"torch item", kBeyond, -14},
         {"counter count", kBeyond, -14},
-        // The inventory's share: its code r as r - 23.
+        // The inventory's share: its code r as r - 23. One hidden record too many reads the notes' share
+        // as an item, whose column is outside the grid.
         {"grid count", kBeyond, -24},
         {"item kind", 4, -24},
         {"item column", 5, -27},
         {"item name", 64, -31},
-        {"hidden count", 1, -24},
+        {"hidden count", 1, -27},
         // The notes' share: its code r as r - 24; a count the rest cannot hold runs out on a time.
         {"note count", kBeyond, -26},
         // The puzzles' share: -1.
