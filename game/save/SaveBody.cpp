@@ -41,6 +41,12 @@ const int kCounterCell = 1;
 // A text bounded only by what the rest of the stream holds.
 const uint32_t kAnyLength = UINT32_MAX;
 
+// The options a load accepts: what the sliders of the options menu can show.
+const float kLeastVolume = 0.0f;
+const float kMostVolume = 1.0f;
+const int32_t kLeastFilterMode = 0;
+const int32_t kMostFilterMode = 2;
+
 // A field's code when writing it fails and when reading it fails.
 struct Codes {
     int32_t write;
@@ -179,6 +185,11 @@ Codes Both(int32_t code) {
     return {code, code};
 }
 
+// A volume from 0 to 1; false for a NaN, which compares false with everything.
+bool IsVolume(float volume) {
+    return volume >= kLeastVolume && volume <= kMostVolume;
+}
+
 // Fields 15 and 16: a count, then per entry its path, volume and loop count.
 template <class Io> void SoundFields(Io& io, std::vector<SoundEntry>& sounds) {
     io.List(sounds, {-14, -5}, [&](SoundEntry& sound) {
@@ -202,8 +213,11 @@ template <class Io> void BodyFields(Io& io, BodyRecord& body) {
     io.F32(context.pitch, Both(-8));
     io.F32(context.fov, Both(-9));
     io.F32(context.musicVolume, Both(-10));
+    io.Refuse(!IsVolume(context.musicVolume), -10);
     io.F32(context.soundVolume, Both(-11));
+    io.Refuse(!IsVolume(context.soundVolume), -11);
     io.I32(context.filterMode, Both(-12));
+    io.Refuse(context.filterMode < kLeastFilterMode || context.filterMode > kMostFilterMode, -12);
 
     io.I32(body.cursor.onTest, Both(-12));
     io.I32(body.cursor.onIdle, Both(-12));

@@ -108,6 +108,8 @@ TEST_F(DamagedShareTest, EveryCutShortShareIsRefusedAndKeepsTheWholeItemsReadBef
 TEST_F(DamagedShareTest, DamagedCountsLengthsKindsAndCellsAreRefusedWithTheirCodes) {
     const std::string rope = Record(Rope());
     const std::string sixtyFour(64, 'N');
+    RecordFields leastDescRowAndUses = InSecondCell(kItemKindPlain, "I_AXE");
+    leastDescRowAndUses.descRow = leastDescRowAndUses.usesLeft = INT32_MIN + 1;
     const struct Case {
         const char* what;
         std::string share;
@@ -136,6 +138,15 @@ TEST_F(DamagedShareTest, DamagedCountsLengthsKindsAndCellsAreRefusedWithTheirCod
         {"row 2147483647",
          Share({rope, Patched(InSecondCell(kItemKindPlain, "I_AXE"), kRowOffset, 0x7FFFFFFF)}, {}), -5,
          "I_ROPE:1@0,0", ""},
+        // descRow - 1 and --usesLeft must not overflow.
+        {"descRow -2147483648",
+         Share({rope, Patched(InSecondCell(kItemKindPlain, "I_AXE"), kDescRowOffset, 0x80000000)}, {}), -3,
+         "I_ROPE:1@0,0", ""},
+        {"usesLeft -2147483648",
+         Share({rope}, {Patched(InSecondCell(kItemKindPlain, "I_AXE"), kUsesLeftOffset, 0x80000000)}), -6,
+         "I_ROPE:1@0,0", ""},
+        {"descRow and usesLeft one above", Share({rope, Record(leastDescRowAndUses)}, {}), 0,
+         "I_ROPE:1@0,0 I_AXE:1@1,0", ""},
         {"part count 0xFFFFFFFF", Share({rope, Package(0xFFFFFFFF, 8)}, {}), -10, "I_ROPE:1@0,0", ""},
         {"part name of 64 bytes", Share({rope, Package(1, 64)}, {}), -11, "I_ROPE:1@0,0", ""},
         {"part name length 0xFFFFFFFF", Share({rope, Package(1, 0xFFFFFFFF)}, {}), -11, "I_ROPE:1@0,0", ""},

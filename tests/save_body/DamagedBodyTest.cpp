@@ -1,7 +1,20 @@
-// Bodies that the game did not write: cut short anywhere, or with counts and
-// lengths beyond their fields or the file in each part. Each is refused with
-// its field's code, and the running game stays exactly as it was.
+// Bodies that the game did not write: cut short anywhere, with counts and
+// lengths beyond their fields or the file in each part, or with numbers the
+// game cannot use. Each is refused with its field's code, and the running
+// game stays exactly as it was.
 #include "BodyFixture.h"
+
+#include <limits>
+
+namespace {
+
+uint32_t Bits(float value) {
+    uint32_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+} // namespace
 
 class DamagedBodyTest : public BodyFixture {
 protected:
@@ -29,6 +42,34 @@ protected:
         game->messages.SetCellInt(0, 1, 2);
         return body;
     }
+
+    // A field of the saved body, at its mark in the layout, set to another u32.
+    struct Patch {
+        const char* field;
+        uint32_t value;
+        int32_t code;
+    };
+
+    static std::string Patched(const std::string& body, const Patch& patch) {
+        const Layout layout = ExpectedBody();
+        EXPECT_TRUE(layout.marks.count(patch.field)) << patch.field;
+        Bytes patched;
+        patched.Add(body);
+        if (layout.marks.count(patch.field))
+            patched.PatchU32(layout.marks.at(patch.field), patch.value);
+        return patched.data;
+    }
+
+    // Each patched body is refused with the patch's code, and the other game stays as it was.
+    template <size_t N> void ExpectEachRefused(const Patch (&patches)[N]) {
+        const std::string body = SaveAndStartAnotherGame();
+        const std::string before = State();
+        for (const Patch& patch : patches) {
+            SCOPED_TRACE(std::string(patch.field) + " " + std::to_string(patch.value));
+            EXPECT_EQ(patch.code, ReadBody(Patched(body, patch)));
+            ASSERT_EQ(before, State());
+        }
+    }
 };
 
 TEST_F(DamagedBodyTest, EveryCutShortBodyIsRefusedWithTheCodeOfTheFieldItCutsAndChangesNothing) {
@@ -46,11 +87,7 @@ TEST_F(DamagedBodyTest, EveryCutShortBodyIsRefusedWithTheCodeOfTheFieldItCutsAnd
 
 TEST_F(DamagedBodyTest, CountsAndLengthsBeyondTheirFieldsOrTheFileAreRefusedWithTheirCodes) {
     const uint32_t kBeyond = 0x7FFFFFF0u;
-    const struct Case {
-        const char* field;
-        uint32_t value;
-        int32_t code;
-    } cases[] = {
+    const Patch patches[] = {
         // The body's own fields. A text beyond the file fails on its bytes, a count beyond it at the
         // first element that runs out: here the fifth variable, whose name length is the pitch's bits.
         {"level", 5, -1},
@@ -85,15 +122,47 @@ TEST_F(DamagedBodyTest, CountsAndLengthsBeyondTheirFieldsOrTheFileAreRefusedWith
         {"element count", kBeyond, -1},
         {"solution count", 3, -1},
     };
+    ExpectEachRefused(patches);
+}
+
+TEST_F(DamagedBodyTest, NumbersTheGameCannotUseAreRefusedWithTheirFieldsCodes) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float kInfinity = std::numeric_limits<float>::infinity();
+    const uint32_t kNegativeNaN = 0xFFC00000u;
+    const Patch patches[] = {
+        {"music volume", Bits(kNaN), -10},
+        {"music volume", kNegativeNaN, -10},
+        {"music volume", Bits(-0.25f), -10},
+        {"music volume", Bits(1.5f), -10},
+        {"music volume", Bits(kInfinity), -10},
+        {"sound volume", Bits(kNaN), -11},
+        {"sound volume", Bits(-kInfinity), -11},
+        {"sound volume", Bits(-1.0f), -11},
+        {"sound volume", Bits(1.0001f), -11},
+        {"filter mode", static_cast<uint32_t>(-1), -12},
+        {"filter mode", 3, -12},
+        {"filter mode", static_cast<uint32_t>(INT32_MIN), -12},
+        {"filter mode", static_cast<uint32_t>(INT32_MAX), -12},
+        // The inventory's share: its code r as r - 23.
+        {"item desc row", static_cast<uint32_t>(INT32_MIN), -26},
+        {"item uses left", static_cast<uint32_t>(INT32_MIN), -29},
+    };
+    ExpectEachRefused(patches);
+}
+
+TEST_F(DamagedBodyTest, TheEndsOfEachRangeLoad) {
+    const Patch patches[] = {
+        {"music volume", Bits(0.0f), 0},
+        {"music volume", Bits(1.0f), 0},
+        {"sound volume", Bits(0.0f), 0},
+        {"sound volume", Bits(1.0f), 0},
+        {"filter mode", 0, 0},
+        {"item desc row", static_cast<uint32_t>(INT32_MIN + 1), 0},
+        {"item uses left", static_cast<uint32_t>(INT32_MIN + 1), 0},
+    };
     const std::string body = SaveAndStartAnotherGame();
-    const Layout layout = ExpectedBody();
-    const std::string before = State();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value));
-        ASSERT_TRUE(layout.marks.count(c.field));
-        Bytes damaged;
-        damaged.Add(body).PatchU32(layout.marks.at(c.field), c.value);
-        EXPECT_EQ(c.code, ReadBody(damaged.data));
-        ASSERT_EQ(before, State());
+    for (const Patch& patch : patches) {
+        SCOPED_TRACE(std::string(patch.field) + " " + std::to_string(patch.value));
+        EXPECT_EQ(patch.code, ReadBody(Patched(body, patch)));
     }
 }
