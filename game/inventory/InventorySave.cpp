@@ -52,10 +52,11 @@ int32_t WriteItems(FILE* stream, const std::vector<Item*>& items) {
 }
 
 // Reads a count and that many records into items. 0, or the code of the first failure; the items
-// read before it stay.
+// read before it stay. The count sizes nothing: a count that the file cannot hold fails at the
+// record where the file runs out.
 int32_t ReadItems(FILE* stream, std::vector<Item*>& items) {
     uint32_t count;
-    if (!ReadCount(stream, kMinItemRecordBytes, &count))
+    if (!ReadU32(stream, &count))
         return kShareFailed;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t kind;

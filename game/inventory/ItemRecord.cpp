@@ -9,6 +9,10 @@
 
 namespace {
 
+// The least descRow and usesLeft a reader accepts: the game takes one from each (the description's
+// row, a spent use), which must not overflow.
+const int32_t kLeastDecrementable = INT32_MIN + 1;
+
 // The i32 fields of the common part in record order, with the values a reader accepts.
 struct IntField {
     int32_t Item::*member;
@@ -18,10 +22,10 @@ struct IntField {
 };
 const IntField kIntFields[] = {
     {&Item::state, kRecordKeepOrState, INT32_MIN, INT32_MAX},
-    {&Item::descRow, kRecordDescRow, INT32_MIN, INT32_MAX},
+    {&Item::descRow, kRecordDescRow, kLeastDecrementable, INT32_MAX},
     {&Item::column, kRecordColumn, 0, kInventoryColumns - 1},
     {&Item::row, kRecordRow, 0, kRecordRowMax},
-    {&Item::usesLeft, kRecordUses, INT32_MIN, INT32_MAX},
+    {&Item::usesLeft, kRecordUses, kLeastDecrementable, INT32_MAX},
     {&Item::usable, kRecordUses, INT32_MIN, INT32_MAX},
     {&Item::frame, kRecordFrame, INT32_MIN, INT32_MAX},
 };

@@ -16,10 +16,8 @@ const uint32_t kRecordTextMax = kItemNameMax - 1;
 /// The last grid row a record may give: beyond any inventory, small enough to index.
 const int32_t kRecordRowMax = 1023;
 
-// The least bytes each element takes in a record: an item (its common fields, an empty name and
-// two handlers), a part (an empty name and descRow), a key (empty), a stage (an empty name, frame
-// and a handler).
-const uint32_t kMinItemRecordBytes = 37 + 2 * kHandlerRecordBytes;
+// The least bytes each element takes in a record: a part (an empty name and descRow), a key
+// (empty), a stage (an empty name, frame and a handler).
 const uint32_t kMinPartBytes = 8;
 const uint32_t kMinKeyBytes = 4;
 const uint32_t kMinStageBytes = 8 + kHandlerRecordBytes;
@@ -47,6 +45,7 @@ GameCallback RecordedStageHandler();
 /// Writes kind and the fields every item record has. 0, or the failing field's code.
 int32_t WriteItemFields(FILE* stream, const Item& item, ItemKind kind);
 /// Reads the fields every item record has, after its kind, into item; attaches the use handler by
-/// name when the record had one. 0, or the failing field's code; a column outside the grid is
-/// refused with -4, a row outside 0..kRecordRowMax with -5.
+/// name when the record had one. 0, or the failing field's code; a descRow of INT32_MIN is refused
+/// with -3, a column outside the grid with -4, a row outside 0..kRecordRowMax with -5, a usesLeft of
+/// INT32_MIN with -6.
 int32_t ReadItemFields(FILE* stream, Item& item);

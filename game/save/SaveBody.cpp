@@ -40,11 +40,12 @@ const int kCounterCell = 1;
 
 // A text bounded only by what the rest of the stream holds.
 const uint32_t kAnyLength = UINT32_MAX;
-// The least bytes of a list's element: a variable (empty name, value), a sound (empty path, volume,
-// loop count), a message counter.
-const uint32_t kMinVariableBytes = 8;
-const uint32_t kMinSoundBytes = 12;
-const uint32_t kMinCounterBytes = 4;
+
+// The options a load accepts: what the sliders of the options menu can show.
+const float kLeastVolume = 0.0f;
+const float kMostVolume = 1.0f;
+const int32_t kLeastFilterMode = 0;
+const int32_t kMostFilterMode = 2;
 
 // A field's code when writing it fails and when reading it fails.
 struct Codes {
@@ -100,7 +101,7 @@ public:
             code =
                 WriteText(file, text.data(), static_cast<uint32_t>(text.size()), length.write, bytes.write);
     }
-    template <class T, class Each> void List(std::vector<T>& list, uint32_t, Codes count, Each each) {
+    template <class T, class Each> void List(std::vector<T>& list, Codes count, Each each) {
         uint32_t size = static_cast<uint32_t>(list.size());
         U32(size, count);
         for (T& element : list)
@@ -153,17 +154,16 @@ public:
         if (code == 0)
             code = ReadString(file, text, maxLength, length.read, bytes.read);
     }
-    template <class T, class Each>
-    void List(std::vector<T>& list, uint32_t minBytes, Codes count, Each each) {
+    // The list grows only by the elements read, so a count that the file cannot hold allocates nothing
+    // for what is not there, and fails at the field where the file runs out.
+    template <class T, class Each> void List(std::vector<T>& list, Codes count, Each each) {
         uint32_t size = 0;
-        if (code == 0 && !ReadCount(file, minBytes, &size))
-            code = count.read;
-        if (code != 0)
-            return;
-        list.assign(size, T());
-        for (T& element : list)
-            if (code == 0)
-                each(element);
+        Put(count, [&] { return ReadU32(file, &size); });
+        list.clear();
+        for (uint32_t i = 0; i < size && code == 0; ++i) {
+            list.emplace_back();
+            each(list.back());
+        }
     }
     void Refuse(bool refused, int32_t readCode) {
         if (code == 0 && refused)
@@ -185,9 +185,14 @@ Codes Both(int32_t code) {
     return {code, code};
 }
 
+// A volume from 0 to 1; false for a NaN, which compares false with everything.
+bool IsVolume(float volume) {
+    return volume >= kLeastVolume && volume <= kMostVolume;
+}
+
 // Fields 15 and 16: a count, then per entry its path, volume and loop count.
 template <class Io> void SoundFields(Io& io, std::vector<SoundEntry>& sounds) {
-    io.List(sounds, kMinSoundBytes, {-14, -5}, [&](SoundEntry& sound) {
+    io.List(sounds, {-14, -5}, [&](SoundEntry& sound) {
         io.Text(sound.path, kAnyLength, Both(-14), {-12, -15});
         io.F32(sound.memo.volume, Both(-12));
         io.I32(sound.memo.loops, Both(-12));
@@ -199,7 +204,7 @@ template <class Io> void BodyFields(Io& io, BodyRecord& body) {
     GameContext& context = body.context;
     io.I32(context.level, Both(-1));
     io.Refuse(context.level < 0 || context.level >= kLevelCount, -1);
-    io.List(body.vars, kMinVariableBytes, Both(-1), [&](LevelVariable& var) {
+    io.List(body.vars, Both(-1), [&](LevelVariable& var) {
         io.Text(var.name, Both(-2), Both(-3));
         io.F32(var.value, Both(-4));
     });
@@ -208,8 +213,11 @@ template <class Io> void BodyFields(Io& io, BodyRecord& body) {
     io.F32(context.pitch, Both(-8));
     io.F32(context.fov, Both(-9));
     io.F32(context.musicVolume, Both(-10));
+    io.Refuse(!IsVolume(context.musicVolume), -10);
     io.F32(context.soundVolume, Both(-11));
+    io.Refuse(!IsVolume(context.soundVolume), -11);
     io.I32(context.filterMode, Both(-12));
+    io.Refuse(context.filterMode < kLeastFilterMode || context.filterMode > kMostFilterMode, -12);
 
     io.I32(body.cursor.onTest, Both(-12));
     io.I32(body.cursor.onIdle, Both(-12));
@@ -246,8 +254,7 @@ template <class Io> void BodyFields(Io& io, BodyRecord& body) {
     io.Text(body.torch1, Both(-14), {-15, -6});
     io.Text(body.torch2, Both(-14), {-15, -6});
 
-    io.List(context.messageCounters, kMinCounterBytes, Both(-14),
-            [&](int32_t& counter) { io.I32(counter, Both(-14)); });
+    io.List(context.messageCounters, Both(-14), [&](int32_t& counter) { io.I32(counter, Both(-14)); });
 }
 
 std::vector<SoundEntry> Entries(const SoundMap& sounds) {

@@ -17,6 +17,13 @@ long long BytesLeft(FILE* stream) {
     return static_cast<long long>(end) - at;
 }
 
+// True when count elements of at least minBytes each fit in the rest of the stream.
+bool FitsInRest(FILE* stream, uint32_t count, uint32_t minBytes) {
+    const long long left = BytesLeft(stream);
+    return left >= 0 &&
+           static_cast<unsigned long long>(count) * minBytes <= static_cast<unsigned long long>(left);
+}
+
 } // namespace
 
 bool WriteU8(FILE* stream, uint8_t value) {
@@ -101,18 +108,17 @@ bool ReadHandler(FILE* stream, bool* attached) {
 }
 
 bool ReadCount(FILE* stream, uint32_t minBytes, uint32_t* count) {
-    if (!ReadU32(stream, count))
-        return false;
-    const long long left = BytesLeft(stream);
-    return left >= 0 &&
-           static_cast<unsigned long long>(*count) * minBytes <= static_cast<unsigned long long>(left);
+    return ReadU32(stream, count) && FitsInRest(stream, *count, minBytes);
 }
 
 int32_t ReadString(FILE* stream, std::string& dest, uint32_t maxLength, int32_t lengthCode,
                    int32_t bytesCode) {
     uint32_t length;
-    if (!ReadCount(stream, 1, &length) || length > maxLength)
+    if (!ReadU32(stream, &length) || length > maxLength)
         return lengthCode;
+    // Bytes the stream does not hold are refused as the read of them would be, before they are allocated.
+    if (!FitsInRest(stream, length, 1))
+        return bytesCode;
     std::string text(length, '\0');
     if (length > 0 && fread(&text[0], 1, length, stream) != length)
         return bytesCode;

@@ -46,8 +46,9 @@ bool ReadHandler(FILE* stream, bool* attached);
 /// Reads a u32 element count; false when it is unreadable or count elements of at least
 /// minBytes each cannot fit in the rest of the stream (a stream of unknown size holds none).
 bool ReadCount(FILE* stream, uint32_t minBytes, uint32_t* count);
-/// Reads a text of at most maxLength bytes into dest, sized to its length: 0, lengthCode (unreadable,
-/// above maxLength or beyond the rest of the stream) or bytesCode. dest changes only on success.
+/// Reads a text of at most maxLength bytes into dest, sized to its length: 0, lengthCode (unreadable or
+/// above maxLength) or bytesCode (beyond the rest of the stream, checked before anything is allocated).
+/// dest changes only on success.
 int32_t ReadString(FILE* stream, std::string& dest, uint32_t maxLength, int32_t lengthCode,
                    int32_t bytesCode);
 /// Reads a text of at most size - 1 bytes into dest[size], the rest NUL: 0, lengthCode (unreadable or

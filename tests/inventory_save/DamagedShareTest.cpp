@@ -108,6 +108,8 @@ TEST_F(DamagedShareTest, EveryCutShortShareIsRefusedAndKeepsTheWholeItemsReadBef
 TEST_F(DamagedShareTest, DamagedCountsLengthsKindsAndCellsAreRefusedWithTheirCodes) {
     const std::string rope = Record(Rope());
     const std::string sixtyFour(64, 'N');
+    RecordFields leastDescRowAndUses = InSecondCell(kItemKindPlain, "I_AXE");
+    leastDescRowAndUses.descRow = leastDescRowAndUses.usesLeft = INT32_MIN + 1;
     const struct Case {
         const char* what;
         std::string share;
@@ -115,8 +117,9 @@ TEST_F(DamagedShareTest, DamagedCountsLengthsKindsAndCellsAreRefusedWithTheirCod
         const char* grid;
         const char* hidden;
     } cases[] = {
-        {"grid count beyond the file", Bytes().U32(0xFFFFFFFF).Add(rope).U32(0).data, -1, "", ""},
-        {"grid count one above the records", Bytes().U32(2).Add(rope).U32(0).data, -1, "", ""},
+        // A count beyond the records reads on until a record fails: the hidden count 0 is no kind.
+        {"grid count beyond the file", Bytes().U32(0xFFFFFFFF).Add(rope).U32(0).data, -1, "I_ROPE:1@0,0", ""},
+        {"grid count one above the records", Bytes().U32(2).Add(rope).U32(0).data, -1, "I_ROPE:1@0,0", ""},
         {"hidden count beyond the file", Bytes().U32(1).Add(rope).U32(1000).data, -1, "I_ROPE:1@0,0", ""},
         {"kind 0", Share({rope, WithKind(0)}, {}), -1, "I_ROPE:1@0,0", ""},
         {"kind 4", Share({rope, WithKind(4)}, {}), -1, "I_ROPE:1@0,0", ""},
@@ -135,6 +138,15 @@ TEST_F(DamagedShareTest, DamagedCountsLengthsKindsAndCellsAreRefusedWithTheirCod
         {"row 2147483647",
          Share({rope, Patched(InSecondCell(kItemKindPlain, "I_AXE"), kRowOffset, 0x7FFFFFFF)}, {}), -5,
          "I_ROPE:1@0,0", ""},
+        // descRow - 1 and --usesLeft must not overflow.
+        {"descRow -2147483648",
+         Share({rope, Patched(InSecondCell(kItemKindPlain, "I_AXE"), kDescRowOffset, 0x80000000)}, {}), -3,
+         "I_ROPE:1@0,0", ""},
+        {"usesLeft -2147483648",
+         Share({rope}, {Patched(InSecondCell(kItemKindPlain, "I_AXE"), kUsesLeftOffset, 0x80000000)}), -6,
+         "I_ROPE:1@0,0", ""},
+        {"descRow and usesLeft one above", Share({rope, Record(leastDescRowAndUses)}, {}), 0,
+         "I_ROPE:1@0,0 I_AXE:1@1,0", ""},
         {"part count 0xFFFFFFFF", Share({rope, Package(0xFFFFFFFF, 8)}, {}), -10, "I_ROPE:1@0,0", ""},
         {"part name of 64 bytes", Share({rope, Package(1, 64)}, {}), -11, "I_ROPE:1@0,0", ""},
         {"part name length 0xFFFFFFFF", Share({rope, Package(1, 0xFFFFFFFF)}, {}), -11, "I_ROPE:1@0,0", ""},

@@ -35,8 +35,10 @@ struct RecordFields {
 
 // Offsets in a record, from its kind.
 const size_t kStateOffset = 5;
+const size_t kDescRowOffset = 9;
 const size_t kColumnOffset = 13;
 const size_t kRowOffset = 17;
+const size_t kUsesLeftOffset = 21;
 const size_t kNameLengthOffset = 33;
 
 inline std::string Record(const RecordFields& fields) {

@@ -27,25 +27,33 @@
 const int32_t kFirstLevel = 0;
 const int32_t kThirdLevel = 2;
 
-// A body as its writer lays it out: the bytes, the code that a write of each byte fails with, and
-// the offsets of the fields a test damages.
+// A field's codes: the one its write fails with and the one its read fails with.
+struct FieldCodes {
+    FieldCodes(int32_t both) : write(both), read(both) {}
+    FieldCodes(int32_t write, int32_t read) : write(write), read(read) {}
+    int32_t write;
+    int32_t read;
+};
+
+// A body as its writer lays it out: the bytes, the codes that a write of each byte and a read that
+// finds the file ending before it fail with, and the offsets of the fields a test damages.
 class Layout {
 public:
-    Layout& U8(uint8_t value, int32_t code) { return Put(Bytes().U8(value).data, code); }
-    Layout& U32(uint32_t value, int32_t code) { return Put(Bytes().U32(value).data, code); }
-    Layout& I32(int32_t value, int32_t code) { return U32(static_cast<uint32_t>(value), code); }
-    Layout& F32(float value, int32_t code) {
+    Layout& U8(uint8_t value, FieldCodes codes) { return Put(Bytes().U8(value).data, codes); }
+    Layout& U32(uint32_t value, FieldCodes codes) { return Put(Bytes().U32(value).data, codes); }
+    Layout& I32(int32_t value, FieldCodes codes) { return U32(static_cast<uint32_t>(value), codes); }
+    Layout& F32(float value, FieldCodes codes) {
         uint32_t bits;
         memcpy(&bits, &value, sizeof bits);
-        return U32(bits, code);
+        return U32(bits, codes);
     }
-    Layout& Text(const std::string& text, int32_t lengthCode, int32_t bytesCode) {
-        U32(static_cast<uint32_t>(text.size()), lengthCode);
-        return Put(text, bytesCode);
+    Layout& Text(const std::string& text, FieldCodes lengthCodes, FieldCodes bytesCodes) {
+        U32(static_cast<uint32_t>(text.size()), lengthCodes);
+        return Put(text, bytesCodes);
     }
     // A callback record, written as four words.
-    Layout& Handler(bool set, int32_t code) {
-        return U32(set ? 1 : 0, code).U32(0, code).U32(0, code).U32(set ? 0 : ~0u, code);
+    Layout& Handler(bool set, FieldCodes codes) {
+        return U32(set ? 1 : 0, codes).U32(0, codes).U32(0, codes).U32(set ? 0 : ~0u, codes);
     }
     // The offset of the next field, under a name.
     Layout& Mark(const std::string& name) {
@@ -55,12 +63,14 @@ public:
 
     std::string bytes;
     std::vector<int32_t> codes;
+    std::vector<int32_t> readCodes;
     std::map<std::string, size_t> marks;
 
 private:
-    Layout& Put(const std::string& data, int32_t code) {
+    Layout& Put(const std::string& data, FieldCodes fieldCodes) {
         bytes += data;
-        codes.insert(codes.end(), data.size(), code);
+        codes.insert(codes.end(), data.size(), fieldCodes.write);
+        readCodes.insert(readCodes.end(), data.size(), fieldCodes.read);
         return *this;
     }
 };
@@ -185,38 +195,47 @@ protected:
         EXPECT_EQ(0, engine.Command({"CREATE_PUZZLE", "Safe", "0", "A", "B"}));
     }
 
-    // The body that FillThirdLevel's state writes, field by field with each write's code.
+    // The body that FillThirdLevel's state writes, field by field with each write's and read's code.
     static Layout ExpectedBody() {
         Layout body;
         body.Mark("level").U32(kThirdLevel, -1).Mark("variable count").U32(3, -1);
         body.Mark("variable name").Text("DOOR", -2, -3).F32(1.0f, -4);
         body.Text("CHEST", -2, -3).F32(-1.0f, -4).Text("KEYS", -2, -3).F32(4.0f, -4);
         body.Mark("warp").Text(kSavedWarp, -5, -6).F32(kYaw, -7).F32(kPitch, -8).F32(kFov, -9);
-        body.F32(0.5f, -10).F32(0.25f, -11).I32(2, -12);
-        body.I32(3, -12).I32(2, -12).Mark("cursor sprite").Text("S_LANTERN", -14, -12);
+        body.Mark("music volume").F32(0.5f, -10).Mark("sound volume").F32(0.25f, -11);
+        body.Mark("filter mode").I32(2, -12);
+        body.I32(3, -12).I32(2, -12).Mark("cursor sprite").Text("S_LANTERN", {-14, -5}, {-12, -15});
         body.I32(5, -12).I32(6, -12).I32(7, -12);
         // The sounds in the byte order of their paths: capitals first.
-        body.Mark("sound count").U32(2, -14).Mark("sound path").Text("C:\\snd\\Wind.wav", -14, -12);
-        body.F32(0.75f, -12).I32(0, -12).Text("C:\\snd\\drip.wav", -14, -12).F32(0.5f, -12).I32(0, -12);
-        body.Mark("music count").U32(1, -14).Mark("music path").Text("C:\\snd\\theme.wav", -14, -12);
+        const FieldCodes soundCount = {-14, -5}, pathText = {-12, -15};
+        body.Mark("sound count").U32(2, soundCount).Mark("sound path");
+        body.Text("C:\\snd\\Wind.wav", -14, pathText).F32(0.75f, -12).I32(0, -12);
+        body.Text("C:\\snd\\drip.wav", -14, pathText).F32(0.5f, -12).I32(0, -12);
+        body.Mark("music count").U32(1, soundCount).Mark("music path");
+        body.Text("C:\\snd\\theme.wav", -14, pathText);
         body.F32(0.625f, -12).I32(0, -12);
         body.U8(1, -13).Mark("gauge variable").Text("TORCH_T", -14, -15).I32(kGaugeEndBlock, -16);
         body.I32(kGaugeChannel, -17).I32(kGaugeFrames, -18).F32(1200.0f, -19).F32(30.5f, -20);
         body.U32(777, -21).Mark("gauge check").Handler(true, -22).Mark("gauge end warp").Text("L3_Dark.vr", -14, -15);
         body.U8(1, -23).U8(0, -23).U8(0, -24).U8(0, -25).U8(1, -25).F32(kTorchLimitSeconds, -26);
-        body.U32(3, -27).U32(1, -27).Mark("torch item").Text("I_AXE", -14, -15).Text("", -14, -15);
+        const FieldCodes torchNameText = {-15, -6};
+        body.U32(3, -27).U32(1, -27).Mark("torch item").Text("I_AXE", -14, torchNameText);
+        body.Text("", -14, torchNameText);
         body.Mark("counter count").U32(4, -14).I32(3, -14).I32(-2, -14).I32(-1, -14).I32(0, -14);
-        // The inventory's share, its codes r as r - 28.
-        body.Mark("grid count").U32(1, -29).Mark("item kind").U32(kItemKindPlain, -29).U8(0, -30);
-        body.I32(kItemInGrid, -30).I32(4, -31).Mark("item column").I32(0, -32).I32(0, -33).I32(1, -34);
-        body.I32(1, -34).I32(0, -35).Mark("item name").Text("I_AXE", -36, -37).Handler(false, -37);
-        body.Handler(true, -37).Mark("hidden count").U32(0, -29);
-        // The notes' share, its codes r as r - 29.
-        body.Mark("note count").U32(1, -30);
+        // The inventory's share, its code r as r - 28 written and r - 23 read.
+        const auto item = [](int32_t r) { return FieldCodes(r - 28, r - 23); };
+        body.Mark("grid count").U32(1, item(-1)).Mark("item kind").U32(kItemKindPlain, item(-1));
+        body.U8(0, item(-2)).I32(kItemInGrid, item(-2)).Mark("item desc row").I32(4, item(-3));
+        body.Mark("item column").I32(0, item(-4)).I32(0, item(-5)).Mark("item uses left").I32(1, item(-6));
+        body.I32(1, item(-6)).I32(0, item(-7)).Mark("item name").Text("I_AXE", item(-8), item(-9));
+        body.Handler(false, item(-9)).Handler(true, item(-9)).Mark("hidden count").U32(0, item(-1));
+        // The notes' share, its code r as r - 29 written and r - 24 read.
+        const auto note = [](int32_t r) { return FieldCodes(r - 29, r - 24); };
+        body.Mark("note count").U32(1, note(-1));
         for (WORD word : {kNoteTime.wYear, kNoteTime.wMonth, kNoteTime.wDayOfWeek, kNoteTime.wDay,
                           kNoteTime.wHour, kNoteTime.wMinute, kNoteTime.wSecond, kNoteTime.wMilliseconds})
-            body.U8(static_cast<uint8_t>(word), -31).U8(static_cast<uint8_t>(word >> 8), -31);
-        body.U32(1, -32);
+            body.U8(static_cast<uint8_t>(word), note(-2)).U8(static_cast<uint8_t>(word >> 8), note(-2));
+        body.U32(1, note(-3));
         // The puzzles' share: -1 wherever it fails.
         body.Mark("puzzle count").U32(1, -1).Mark("puzzle name").Text("Safe", -1, -1).I32(0, -1);
         body.Mark("element count").U32(2, -1).Text("A", -1, -1).Text("B", -1, -1);
