@@ -9,10 +9,6 @@
 
 namespace {
 
-// The least descRow and usesLeft a reader accepts: the game takes one from each (the description's
-// row, a spent use), which must not overflow.
-const int32_t kLeastDecrementable = INT32_MIN + 1;
-
 // The i32 fields of the common part in record order, with the values a reader accepts.
 struct IntField {
     int32_t Item::*member;

@@ -15,6 +15,9 @@
 const uint32_t kRecordTextMax = kItemNameMax - 1;
 /// The last grid row a record may give: beyond any inventory, small enough to index.
 const int32_t kRecordRowMax = 1023;
+/// The least descRow or usesLeft a record may give: the game takes one from each (the description's
+/// row, a spent use), which must not overflow.
+const int32_t kLeastDecrementable = INT32_MIN + 1;
 
 // The least bytes each element takes in a record: a part (an empty name and descRow), a key
 // (empty), a stage (an empty name, frame and a handler).

@@ -84,7 +84,8 @@ int32_t PackageItem::Load(FILE* stream) {
         code = ReadText(stream, part.name, kPartNameLengthCode, kPartNameCode);
         if (code != kRecordOk)
             return code;
-        if (!ReadI32(stream, &part.descRow))
+        // The part becomes an item of that descRow when the package opens.
+        if (!ReadI32(stream, &part.descRow) || part.descRow < kLeastDecrementable)
             return kPartDescRowCode;
     }
     return kRecordOk;

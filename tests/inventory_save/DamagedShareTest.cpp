@@ -25,13 +25,13 @@ RecordFields InSecondCell(uint32_t kind, const char* name) {
     return fields;
 }
 
-std::string Package(uint32_t partCount, uint32_t partNameLength) {
+std::string Package(uint32_t partCount, uint32_t partNameLength, int32_t partDescRow = 30) {
     return Bytes()
         .Add(Record(InSecondCell(kItemKindPackage, "I_PACKAGE")))
         .U32(partCount)
         .U32(partNameLength)
         .Add("I_RIBBON")
-        .I32(30)
+        .I32(partDescRow)
         .data;
 }
 
@@ -150,6 +150,8 @@ TEST_F(DamagedShareTest, DamagedCountsLengthsKindsAndCellsAreRefusedWithTheirCod
         {"part count 0xFFFFFFFF", Share({rope, Package(0xFFFFFFFF, 8)}, {}), -10, "I_ROPE:1@0,0", ""},
         {"part name of 64 bytes", Share({rope, Package(1, 64)}, {}), -11, "I_ROPE:1@0,0", ""},
         {"part name length 0xFFFFFFFF", Share({rope, Package(1, 0xFFFFFFFF)}, {}), -11, "I_ROPE:1@0,0", ""},
+        // An opened package's part becomes an item with the part's descRow.
+        {"part descRow -2147483648", Share({rope, Package(1, 8, INT32_MIN)}, {}), -13, "I_ROPE:1@0,0", ""},
         {"key count 0xFFFFFFFF", Share({rope, Staged(0xFFFFFFFF, 3, 1, 11)}, {}), -11, "I_ROPE:1@0,0", ""},
         {"key of 64 bytes", Share({rope, Staged(1, 64, 1, 11)}, {}), -12, "I_ROPE:1@0,0", ""},
         {"stage count 0x10000000", Share({rope, Staged(1, 3, 0x10000000, 11)}, {}), -14, "I_ROPE:1@0,0", ""},
