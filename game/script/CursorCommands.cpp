@@ -14,8 +14,8 @@ COMMAND_HANDLER(CmdSpriteCursor) {
     }
     // The engine frees the words on return, so the cursor state keeps its own copy.
     g_spriteCursor.name = words[1];
-    g_spriteCursor.x = static_cast<int32_t>(ArgNumber(count, words, 2, 0));
-    g_spriteCursor.y = static_cast<int32_t>(ArgNumber(count, words, 3, 0));
+    g_spriteCursor.x = TruncateToInt32(ArgNumber(count, words, 2, 0));
+    g_spriteCursor.y = TruncateToInt32(ArgNumber(count, words, 3, 0));
     g_spriteCursor.lastFrame = ArgInt(count, words, 5, 0);
     engine->SetCursorSprite(g_spriteCursor.name.c_str(), static_cast<float>(g_spriteCursor.x),
                             static_cast<float>(g_spriteCursor.y), 0, g_spriteCursor.lastFrame, 0, 25.0f);

@@ -51,7 +51,7 @@ COMMAND_HANDLER(CmdUnlock) {
 COMMAND_HANDLER(CmdConsoleMessage) {
     if (!CommandReady(count, 2, false))
         return 0;
-    const int32_t mode = static_cast<int32_t>(ArgNumber(count, words, 1, 0));
+    const int32_t mode = TruncateToInt32(ArgNumber(count, words, 1, 0));
     if (mode != 0 || count < 3)
         return 0;
     Operand variable(words[2], engine);

@@ -23,9 +23,6 @@ int32_t g_spriteIdCounter = 40;
 
 namespace {
 
-// The own channels and warps of the screens that stand as plain screens.
-const int32_t kNotesLayers = 2;
-const char kNotesWarp[] = "Notes_Menu.vr";
 // Where the inventory is built around; its cells are fixed rectangles all the same.
 const int32_t kInventoryCentreX = 320;
 const int32_t kInventoryCentreY = 240;

@@ -31,8 +31,8 @@ struct MenuControlLayout {
     const char* name;       ///< sprite name of the picture ("b_load"); a slider's track
     int32_t centreX, centreY;
     int32_t halfWidth, halfHeight;
-    const char* tooltipKey; ///< the tooltip's sprite and image name ("B16")
-    UiTextRow tooltipRow;   ///< the tooltip's text in g_uiText
+    const char* tooltipKey = nullptr;      ///< the tooltip's sprite and image name ("B16"); null: none
+    UiTextRow tooltipRow = kUiTextLetters; ///< the tooltip's text in g_uiText, read only with a key
 };
 
 /// A button with the layout's picture, centre and size on the game's engine, with no callback yet.

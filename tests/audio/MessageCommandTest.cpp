@@ -1,6 +1,7 @@
 #include "SoundFixture.h"
 
 #include "notes/MessageNotes.h"
+#include "notes/NotesScreen.h"
 
 namespace {
 
@@ -77,6 +78,21 @@ TEST_F(MessageCommand, WithShowNotesOffTheNoteIsKeptAndOnlyTheTimeOutIsSet) {
     EXPECT_FLOAT_EQ(g_messageTimeout, 7.0f);
     EXPECT_TRUE(engine.calls.empty());
     EXPECT_STREQ(g_voicePath, Voice("0003").c_str());
+}
+
+TEST_F(MessageCommand, ARowWithoutTextIsShownButNotNoted) {
+    const char messages[] = "\nSpoken\n";
+    game->messages.Parse(messages, static_cast<long>(strlen(messages)));
+    const NotesScreen* notes = GameNotesScreen();
+    ASSERT_NE(notes, nullptr);
+    engine.Command({"DISPLAY_MESSAGE", "1", "3"});
+    EXPECT_TRUE(notes->notes.empty());
+    EXPECT_FLOAT_EQ(g_messageTimeout, 3.0f);
+    EXPECT_EQ(Calls("PlaySoundFile"),
+              std::vector<std::string>{"PlaySoundFile " + Voice("0001") + " 1 1 0 0 0"});
+    engine.Command({"DISPLAY_MESSAGE", "2"});
+    ASSERT_EQ(notes->notes.size(), 1u);
+    EXPECT_EQ(notes->notes[0].row, 1u);
 }
 
 TEST_F(MessageCommand, IdZeroHidesTheTextAndKeepsTheVoice) {

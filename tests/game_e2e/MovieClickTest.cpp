@@ -41,18 +41,24 @@ void ExpectOnlyTheRealClickTakes(const std::vector<std::string>& lines) {
 
 class MovieClickTest : public SmallDataRun {
 protected:
-    // Level 1: one item, a zone over the first inventory cell whose block plays
-    // a movie of one picture an engine frame (the engine runs 25 a second) with
-    // the given command (none: no movie) and then opens the inventory; the button events given
-    // (input lines) come before a real click on the inventory.
-    void WriteMovieLevel(const std::string& movieCommand, const std::string& buttons) {
+    // A movie of kMovieFrames pictures, one an engine frame (the engine runs 25 a second), in a
+    // folder below the data folder ("" for the data folder itself).
+    void WriteMovie(const std::string& relativeFolder, const std::string& name) {
         std::string movie = "MOVIE 25\n";
         for (int i = 0; i < kMovieFrames; ++i)
             movie += "frame.tga\n";
-        Write("Level1\\clip.4xm", movie);
+        const std::filesystem::path movieFolder = relativeFolder.empty() ? folder : folder / relativeFolder;
+        Write(relativeFolder.empty() ? name : relativeFolder + "\\" + name, movie);
         Image frame;
         frame.Create(8, 8, false);
-        frame.SaveTga((folder / "Level1" / "frame.tga").string().c_str());
+        frame.SaveTga((movieFolder / "frame.tga").string().c_str());
+    }
+
+    // Level 1: one item, a zone over the first inventory cell whose block plays
+    // a movie with the given command (none: no movie) and then opens the inventory; the button events given
+    // (input lines) come before a real click on the inventory.
+    void WriteMovieLevel(const std::string& movieCommand, const std::string& buttons) {
+        WriteMovie("Level1", "clip.4xm");
         WriteLevel(1, "[VAR] KEY = 0\n"
                       "[WARP] L1.vr warp.tga FLAT\n[ENTRY]\nADD_ITEM KEY 1\n[END]\n"
                       "[ZONE] 1 100 100 250 200\n[CLIC]\n" +
@@ -114,6 +120,62 @@ TEST_F(MovieClickTest, AReleaseOfAPressMadeBeforeTheInventoryOpenedTakesNothing)
     ASSERT_FALSE(opened.empty()) << "the inventory did not open";
     ASSERT_LT(opened[0], 45);
     ExpectOnlyTheRealClickTakes(lines);
+}
+
+// A press made while one of the game's movies plays, held over a button until
+// after it, on a screen that stays open: the credits over the main menu, and a
+// level's movie over the game bar. Its release clicks nothing; a real click
+// after it does.
+TEST_F(MovieClickTest, APressMadeDuringAMovieClicksNothingOnTheScreenThatStays) {
+    const struct {
+        const char* what;
+        bool credits; // else the level's movie
+        int startX, startY; // the press that starts the movie
+        int buttonX, buttonY; // the button pressed during the movie
+        const char* opened; // the warp that a click on that button goes to
+    } cases[] = {
+        {"the credits over the main menu", true, 258, 326, 387, 118, "Options_Menu.vr"},
+        {"a level's movie over the game bar", false, kPressX, kPressY, 65, 425, "Inventory.vr"},
+    };
+    const int startDown = kZonePressFrame, startUp = startDown + 2;
+    const int moveOver = 36, pressDuringMovie = 40, releaseAfter = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.credits) {
+            WriteMovie("", "credits.4xm");
+            Write("Script.lst", "[WARP] Menu.vr warp.tga FLAT\n[WARP] Options_Menu.vr warp.tga FLAT\n");
+        } else {
+            Write("Script.lst", kMenuEndingAtOnce);
+            WriteMovie("Level1", "clip.4xm");
+            WriteLevel(1, "[WARP] L1.vr warp.tga FLAT\n"
+                          "[ZONE] 1 100 100 250 200\n[CLIC]\nQV_PLAY_MOVIE clip.4xm\n[END]\n"
+                          "[WARP] Inventory.vr warp.tga FLAT\n");
+        }
+        const auto at = [](int frame, const std::string& event) {
+            return "at " + std::to_string(frame) + " " + event + "\n";
+        };
+        const std::string over = "move " + std::to_string(c.buttonX) + " " + std::to_string(c.buttonY);
+        WriteInput(at(1, "move " + std::to_string(c.startX) + " " + std::to_string(c.startY)) +
+                   at(startDown, "down") + at(startUp, "up") + at(moveOver, over) +
+                   at(pressDuringMovie, "down") + at(releaseAfter, "up") + at(kClickFrame, "down") +
+                   at(kClickFrame + 2, "up"));
+        testprog::Result result = RunGame(kRunFrames);
+        ASSERT_FALSE(result.timedOut);
+        EXPECT_EQ(result.exitCode, 0u);
+
+        const std::vector<std::string> lines = Trace();
+        const std::vector<int> played = FramesOf(lines, "movie play \"");
+        const std::vector<int> ended = FramesOf(lines, "movie end \"");
+        ASSERT_EQ(played.size(), 1u) << "the movie did not play";
+        ASSERT_EQ(ended.size(), 1u);
+        // The press came while the movie played and its release after it.
+        ASSERT_LE(played[0], moveOver);
+        ASSERT_GT(ended[0], pressDuringMovie);
+        ASSERT_LT(ended[0], releaseAfter);
+        const std::vector<int> opened = FramesOf(lines, std::string("call GotoWarp \"") + c.opened + "\"");
+        ASSERT_FALSE(opened.empty()) << "the real click opened nothing";
+        EXPECT_GT(opened[0], kClickFrame) << "the press made during the movie clicked the button";
+    }
 }
 
 } // namespace

@@ -19,6 +19,9 @@ class SmallDataRun : public ::testing::Test {
 protected:
     // The colour of the flat picture that every warp of the folder shows.
     static constexpr uint8_t kWarpBlue = 40, kWarpGreen = 90, kWarpRed = 160;
+    // The menu script that the folder starts with: it ends at once, so level 1 begins.
+    static constexpr const char* kMenuEndingAtOnce =
+        "[WARP] Menu.vr warp.tga FLAT\n[ENTRY]\nEND_SCRIPT\n[END]\n";
 
     void SetUp() override {
         namespace fs = std::filesystem;
@@ -32,7 +35,7 @@ protected:
         const std::string root = folder.string() + "\\";
         Write("qv.ini", "sourcepath=" + root + "\ncommonpath=" + root + "\n");
         Write("Logos.lst", "[WARP] Logo warp.tga FLAT\n[ENTRY]\nEND_SCRIPT\n[END]\n");
-        Write("Script.lst", "[WARP] Menu.vr warp.tga FLAT\n[ENTRY]\nEND_SCRIPT\n[END]\n");
+        Write("Script.lst", kMenuEndingAtOnce);
         WriteWarpPicture(folder);
 
         const fs::path demoData =

@@ -157,6 +157,27 @@ TEST_F(CommandsTest, ConsoleMessage) {
               (std::vector<std::string>{"[VAR]: V = 3.00", "[VAR]: 2.5 = 2.50", "[VAR]: V = 3.00"}));
 }
 
+// Numbers beyond 32 bits, infinite or no number at all are cut as every operand is.
+TEST_F(CommandsTest, ConsoleMessageAndSpriteCursorCutTheirNumbersSafely) {
+    engine.variables["V"] = 3.0f;
+    for (const char* text : {"1e10", "-1e10", "1e39", "-1e39", "nan", "-2.7"}) {
+        SCOPED_TRACE(text);
+        const int32_t cut = TruncateToInt32(DecimalNumber(text));
+        engine.calls.clear();
+        engine.logLines.clear();
+        engine.Command({"QV_SPRITE_CURSOR", "torch", text, text});
+        EXPECT_EQ(g_spriteCursor.x, cut);
+        EXPECT_EQ(g_spriteCursor.y, cut);
+        char expected[96];
+        snprintf(expected, sizeof expected, "SetCursorSprite torch %g %g 0 0 0 25", static_cast<double>(cut),
+                 static_cast<double>(cut));
+        EXPECT_EQ(Calls("SetCursorSprite"), std::vector<std::string>{expected});
+        // Only a mode that cuts to 0 logs.
+        engine.Command({"CONSOLE_MESSAGE", text, "V"});
+        EXPECT_EQ(engine.logLines.size(), cut == 0 ? 1u : 0u);
+    }
+}
+
 TEST_F(CommandsTest, AnimWatchesFireOnePerFrameInListOrder) {
     engine.variables = {{"A", 5.0f}, {"B", 0.0f}};
     engine.Command({"LISTEN_ANIM", "A", "10"});
@@ -166,9 +187,13 @@ TEST_F(CommandsTest, AnimWatchesFireOnePerFrameInListOrder) {
     engine.variables["B"] = 1.0f;
     std::vector<size_t> countsWhenFired;
     engine.onFireEvent = [&](int) { countsWhenFired.push_back(g_animWatches.size()); };
-    for (int frame = 0; frame < 3; ++frame)
+    // Both are set: the first fires now, the second waits for the next frame.
+    const std::vector<std::vector<std::string>> firedAfter = {
+        {"FireEvent 10 2"}, {"FireEvent 10 2", "FireEvent 20 2"}, {"FireEvent 10 2", "FireEvent 20 2"}};
+    for (size_t frame = 0; frame < firedAfter.size(); ++frame) {
         CheckAnimWatches(&engine);
-    EXPECT_EQ(Calls("FireEvent"), (std::vector<std::string>{"FireEvent 10 2", "FireEvent 20 2"}));
+        EXPECT_EQ(Calls("FireEvent"), firedAfter[frame]) << "frame " << frame;
+    }
     // Each watch was out of the list before its block ran.
     EXPECT_EQ(countsWhenFired, (std::vector<size_t>{1u, 0u}));
 }

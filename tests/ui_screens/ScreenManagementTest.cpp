@@ -153,6 +153,51 @@ TEST_F(ScreenManagementTest, TheBarsCursorStateWaitsUnderTheMenus) {
     EXPECT_EQ(Calls("SetCursorSprite").back(), "SetCursorSprite null 0 0 0 0 -1 25");
 }
 
+TEST_F(ScreenManagementTest, TheHeldItemLeavesTheCursorOnTheMenusOnly) {
+    engine.Command({"ADD_ITEM", "KEY", "1"});
+    engine.Command({"TAKE_ITEM", "KEY"});
+    ASSERT_EQ(g_spriteCursor.name, "KEY");
+    game->ShowScreen(kScreenGameBar, 1);
+    for (int32_t menu : {kScreenGeneralMenu, kScreenLoadMenu, kScreenSaveMenu, kScreenLetters, kScreenNotes}) {
+        SCOPED_TRACE("screen " + std::to_string(menu));
+        game->ShowScreen(menu, 1);
+        EXPECT_TRUE(g_spriteCursor.name.empty());
+        EXPECT_EQ(Calls("SetCursorSprite").back(), "SetCursorSprite null 0 0 0 0 -1 25");
+        // The options menu over it carries the item; back on the menu the cursor is bare again.
+        game->ShowScreen(kScreenOptionsMenu, 1);
+        EXPECT_EQ(g_spriteCursor.name, "KEY");
+        Close(kScreenOptionsMenu);
+        ASSERT_EQ(g_currentScreen, menu);
+        EXPECT_TRUE(g_spriteCursor.name.empty());
+        EXPECT_EQ(Calls("SetCursorSprite").back(), "SetCursorSprite null 0 0 0 0 -1 25");
+        Close(menu);
+        ASSERT_EQ(g_currentScreen, kScreenGameBar);
+        EXPECT_EQ(g_spriteCursor.name, "KEY");
+    }
+}
+
+// A script may close a screen other than the current one: the named screen is
+// put away and the stacks still return to the screen below the current one.
+TEST_F(ScreenManagementTest, ACloseHidesTheScreenItNames) {
+    game->ShowScreen(kScreenGameBar, 1);
+    game->ShowScreen(kScreenGeneralMenu, 1);
+    game->ProcessActions();
+    const Screen* menu = game->screens[kScreenGeneralMenu];
+
+    // Naming the hidden bar leaves the general menu shown, its warp kept.
+    engine.Command({"DISPLAY", "0", "2"});
+    EXPECT_EQ(g_currentScreen, kScreenGameBar);
+    EXPECT_EQ(Bar()->active, 1);
+    EXPECT_EQ(menu->active, 1);
+    EXPECT_TRUE(QueuedActions().empty());
+
+    // Naming the general menu now puts it away and takes its warp off.
+    engine.Command({"DISPLAY", "0", "3"});
+    EXPECT_EQ(g_currentScreen, -1);
+    EXPECT_EQ(menu->active, 0);
+    EXPECT_EQ(QueuedActions(), std::vector<int32_t>{kActionGoBack});
+}
+
 TEST_F(ScreenManagementTest, TheLockedInventoryRefusesEveryOpenButNotAClose) {
     game->ShowScreen(kScreenGameBar, 1);
     game->ShowScreen(kScreenInventory, 1);
@@ -304,6 +349,24 @@ TEST_F(ScreenManagementTest, IsOverControlSeesTheCurrentScreensControls) {
     game->ShowScreen(kScreenGeneralMenu, 1);
     EXPECT_FALSE(game->IsOverControl(155, 429));
     EXPECT_TRUE(game->IsOverControl(388, 326));  // back
+}
+
+// The window procedure keeps a press over any control of the screen, whatever its state.
+TEST_F(ScreenManagementTest, IsOverControlCountsHiddenAndDisabledControls) {
+    game->ShowScreen(kScreenGameBar, 1);
+    const struct {
+        ControlFlags flags;
+        const char* what;
+    } cases[] = {{ControlEnabled | ControlLabel, "hidden"},
+                 {ControlVisible | ControlLabel, "disabled"},
+                 {0, "hidden and disabled"}};
+    for (const auto& c : cases) {
+        Bar()->notebookButton.flags = c.flags;
+        Bar()->inventoryButton.flags = c.flags;
+        EXPECT_TRUE(game->IsOverControl(155, 429)) << c.what;
+        EXPECT_TRUE(game->IsOverControl(65, 425)) << c.what;
+        EXPECT_FALSE(game->IsOverControl(320, 200)) << c.what;
+    }
 }
 
 TEST_F(ScreenManagementTest, TheLettersScreenGoesToItsWarpWithTheMenuCursors) {
