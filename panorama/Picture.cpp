@@ -13,6 +13,7 @@ const unsigned kUncompressed = 2;
 const unsigned kRunLength = 10;
 const uint8_t kRunPacket = 0x80; // packet header bit: one pixel repeated, else raw pixels
 const uint8_t kPacketCount = 0x7F; // packet header bits: the pixel count minus one
+const size_t kMaxPacket = kPacketCount + 1u; // the most pixels one packet gives
 const uint8_t kTopDown = 0x20;   // descriptor bit: the first row in the file is the top row
 // Guards against absurd sizes in a damaged header.
 const int kMaxSide = 16384;
@@ -68,12 +69,21 @@ bool ReadHeader(const uint8_t* data, size_t size, TgaHeader& header, std::string
     return true;
 }
 
+// Whether the size bytes can hold the pixels the header promises: uncompressed,
+// every pixel's value; run-length, at least a packet byte and a pixel value for
+// each kMaxPacket pixels. Tells a damaged header before anything is allocated.
+bool CanHoldPixels(const TgaHeader& h, size_t size) {
+    const size_t total = static_cast<size_t>(h.width) * h.height;
+    const size_t least = h.runLength ? (total + kMaxPacket - 1) / kMaxPacket * (1 + h.step) : total * h.step;
+    return h.start <= size && size - h.start >= least;
+}
+
 // Decodes the pixels in file row order into out, or only checks them when out
 // is null. Run and raw packets may cross rows, never the picture's end.
 bool DecodePixels(const uint8_t* data, size_t size, const TgaHeader& h, uint32_t* out, std::string& error) {
     const size_t total = static_cast<size_t>(h.width) * h.height;
     if (!h.runLength) {
-        if (h.start > size || (size - h.start) / h.step < total) {
+        if (!CanHoldPixels(h, size)) {
             error = "pixel data cut short";
             return false;
         }
@@ -130,6 +140,11 @@ bool ParseTga(const uint8_t* data, size_t size, Picture& picture, std::string& e
     TgaHeader header;
     if (!ReadHeader(data, size, header, error))
         return false;
+    if (!CanHoldPixels(header, size)) {
+        // Such bytes cannot decode: checking alone finds the reason, with no pixels allocated.
+        DecodePixels(data, size, header, nullptr, error);
+        return false;
+    }
     Picture result;
     result.Create(header.width, header.height, 0);
     if (!DecodePixels(data, size, header, result.pixels.data(), error))

@@ -13,6 +13,7 @@ namespace {
 
 const int kFrames = 100;
 const DWORD kWaitMs = 20000; // a run of kFrames headless frames takes under a second
+const long kSmallPeakMegabytes = 100; // the probe's peak working set on a small data folder stays below
 
 class EngineProcess : public EngineFixture {
 protected:
@@ -67,7 +68,7 @@ TEST_P(RunawayScripts, KeepTheFramesRunningInLittleMemoryAndLog) {
     EXPECT_EQ(EndedAtFrame(), kFrames + 1);
     const long peak = PeakMegabytes();
     EXPECT_GT(peak, 0);
-    EXPECT_LT(peak, 100);
+    EXPECT_LT(peak, kSmallPeakMegabytes);
     // At most a line a limit a frame.
     EXPECT_LT(LogLines().size(), size_t(4 * kFrames));
 }
@@ -87,6 +88,66 @@ INSTANTIATE_TEST_SUITE_P(
                               "[ZONE] 1\n[CLIC]\nWAIT 0.04\nFIRE 1\nFIRE 1\n[END]\n",
                               ""}),
     [](const ::testing::TestParamInfo<Runaway>& info) { return std::string(info.param.name); });
+
+// A TGA header of a 24-bit top-down picture of the largest size the engine
+// takes, then body: far fewer bytes than such a picture needs.
+std::string HugePicture(char type, const std::string& body) {
+    const char kSideHighByte = 0x40; // a width and a height of 16384
+    std::string b(18, '\0');
+    b[2] = type;
+    b[13] = b[15] = kSideHighByte;
+    b[16] = 24;   // bits a pixel
+    b[17] = 0x20; // top-down
+    return b + body;
+}
+const char kUncompressed = 2, kRunLength = 10;
+
+// count run packets of 128 pixels each.
+std::string RunPackets(int count) {
+    std::string packets;
+    for (int i = 0; i < count; ++i)
+        packets += "\xFF\x01\x02\x03";
+    return packets;
+}
+
+struct Promise {
+    const char* name;
+    std::string picture;
+    const char* reason; // as logged
+};
+void PrintTo(const Promise& promise, std::ostream* out) {
+    *out << promise.name;
+}
+
+class PicturesPromisingMore : public EngineProcess, public ::testing::WithParamInterface<Promise> {};
+
+// Such a picture would take 1 GB: it is refused without taking it.
+TEST_P(PicturesPromisingMore, AreRefusedInLittleMemory) {
+    Write("big.tga", GetParam().picture);
+    Write("test.lst", "[INIT]\nSPRITE_LOAD big big.tga\nEND_SCRIPT\n[END]\n");
+    testprog::Process probe = StartProbe("Probe", {});
+    const testprog::Result result = testprog::Wait(probe, kWaitMs);
+    ASSERT_TRUE(result.started);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 0u);
+    const long peak = PeakMegabytes();
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, kSmallPeakMegabytes);
+    const std::vector<std::string> log = LogLines();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log[0].find("big.tga cannot be read: " + std::string(GetParam().reason)), std::string::npos)
+        << log[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PicturesPromisingMore,
+    ::testing::Values(
+        Promise{"UncompressedHeaderAlone", HugePicture(kUncompressed, ""), "pixel data cut short"},
+        Promise{"RunLengthHeaderAlone", HugePicture(kRunLength, ""), "pixel data cut short at pixel 0"},
+        // 2.4 KB of whole run packets, 128 pixels each, then the file ends.
+        Promise{"RunLengthPacketsCutShort", HugePicture(kRunLength, RunPackets(600)),
+                "pixel data cut short at pixel 76800"}),
+    [](const ::testing::TestParamInfo<Promise>& info) { return std::string(info.param.name); });
 
 // A script that cannot be read, as when a level's folder is not on the disc.
 const char kMissingScriptLine[] = " cannot be read: ";
