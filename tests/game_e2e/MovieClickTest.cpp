@@ -70,6 +70,24 @@ protected:
                    "at " + std::to_string(kClickFrame) + " down\n" + "at " + std::to_string(kClickFrame + 2) +
                    " up\n");
     }
+
+    // The game run to its end: its trace, and the frames where its one movie played and ended.
+    struct MovieRun {
+        std::vector<std::string> lines;
+        int played = 0, ended = 0;
+    };
+    void RunWithOneMovie(MovieRun& run) {
+        testprog::Result result = RunGame(kRunFrames);
+        ASSERT_FALSE(result.timedOut);
+        EXPECT_EQ(result.exitCode, 0u);
+        run.lines = Trace();
+        const std::vector<int> played = FramesOf(run.lines, "movie play \"");
+        const std::vector<int> ended = FramesOf(run.lines, "movie end \"");
+        ASSERT_EQ(played.size(), 1u) << "the movie did not play";
+        ASSERT_EQ(ended.size(), 1u);
+        run.played = played[0];
+        run.ended = ended[0];
+    }
 };
 
 TEST_F(MovieClickTest, ButtonsOfTheMoviesTimeTakeNothingFromTheInventoryOpenedAfterIt) {
@@ -86,24 +104,17 @@ TEST_F(MovieClickTest, ButtonsOfTheMoviesTimeTakeNothingFromTheInventoryOpenedAf
         for (const char* command : {"QV_PLAY_MOVIE", "MOVIE"}) {
             SCOPED_TRACE(std::string(command) + ": " + c.what);
             WriteMovieLevel(command, c.buttons);
-            testprog::Result result = RunGame(kRunFrames);
-            ASSERT_FALSE(result.timedOut);
-            EXPECT_EQ(result.exitCode, 0u);
-
-            const std::vector<std::string> lines = Trace();
-            const std::vector<int> played = FramesOf(lines, "movie play \"");
-            const std::vector<int> ended = FramesOf(lines, "movie end \"");
-            ASSERT_EQ(played.size(), 1u) << "the zone's block did not play the movie";
-            ASSERT_EQ(ended.size(), 1u);
+            MovieRun run;
+            ASSERT_NO_FATAL_FAILURE(RunWithOneMovie(run));
             // The events came while the movie played, and the inventory opened after it.
-            ASSERT_LE(played[0], kZonePressFrame + 1);
-            ASSERT_GT(ended[0], c.lastDuringMovie);
-            ASSERT_LT(ended[0], kClickFrame);
-            const std::vector<int> opened = FramesOf(lines, "call GotoWarp \"Inventory.vr\"");
+            ASSERT_LE(run.played, kZonePressFrame + 1);
+            ASSERT_GT(run.ended, c.lastDuringMovie);
+            ASSERT_LT(run.ended, kClickFrame);
+            const std::vector<int> opened = FramesOf(run.lines, "call GotoWarp \"Inventory.vr\"");
             ASSERT_FALSE(opened.empty()) << "the inventory did not open";
-            EXPECT_GE(opened[0], ended[0]);
+            EXPECT_GE(opened[0], run.ended);
 
-            ExpectOnlyTheRealClickTakes(lines);
+            ExpectOnlyTheRealClickTakes(run.lines);
         }
     }
 }
@@ -159,20 +170,13 @@ TEST_F(MovieClickTest, APressMadeDuringAMovieClicksNothingOnTheScreenThatStays) 
                    at(startDown, "down") + at(startUp, "up") + at(moveOver, over) +
                    at(pressDuringMovie, "down") + at(releaseAfter, "up") + at(kClickFrame, "down") +
                    at(kClickFrame + 2, "up"));
-        testprog::Result result = RunGame(kRunFrames);
-        ASSERT_FALSE(result.timedOut);
-        EXPECT_EQ(result.exitCode, 0u);
-
-        const std::vector<std::string> lines = Trace();
-        const std::vector<int> played = FramesOf(lines, "movie play \"");
-        const std::vector<int> ended = FramesOf(lines, "movie end \"");
-        ASSERT_EQ(played.size(), 1u) << "the movie did not play";
-        ASSERT_EQ(ended.size(), 1u);
+        MovieRun run;
+        ASSERT_NO_FATAL_FAILURE(RunWithOneMovie(run));
         // The press came while the movie played and its release after it.
-        ASSERT_LE(played[0], moveOver);
-        ASSERT_GT(ended[0], pressDuringMovie);
-        ASSERT_LT(ended[0], releaseAfter);
-        const std::vector<int> opened = FramesOf(lines, std::string("call GotoWarp \"") + c.opened + "\"");
+        ASSERT_LE(run.played, moveOver);
+        ASSERT_GT(run.ended, pressDuringMovie);
+        ASSERT_LT(run.ended, releaseAfter);
+        const std::vector<int> opened = FramesOf(run.lines, std::string("call GotoWarp \"") + c.opened + "\"");
         ASSERT_FALSE(opened.empty()) << "the real click opened nothing";
         EXPECT_GT(opened[0], kClickFrame) << "the press made during the movie clicked the button";
     }
