@@ -63,9 +63,8 @@ bool MakeShortcuts(int silent) {
     const std::string icon = state.installFolder + "qvicon.ico";
 
     // Without the system's folder there is no place for a shortcut: it is left out.
-    std::string desktop = DesktopFolder();
-    if (!desktop.empty()) {
-        state.linkPaths[kLinkDesktop] = desktop + "\\" + title + ".lnk";
+    state.linkPaths[kLinkDesktop] = ShortcutPath(kLinkDesktop);
+    if (!state.linkPaths[kLinkDesktop].empty()) {
         CreateShellLink(game.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkDesktop].c_str(),
                         title.c_str(), nullptr, icon.c_str());
         state.linkMade[kLinkDesktop] = 1;
@@ -86,21 +85,20 @@ bool MakeShortcuts(int silent) {
         }
     }
 
-    state.linkPaths[kLinkGroup] = group + "\\" + title + ".lnk";
+    state.linkPaths[kLinkGroup] = ShortcutPath(kLinkGroup);
     CreateShellLink(game.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkGroup].c_str(), title.c_str(),
                     nullptr, icon.c_str());
     state.linkMade[kLinkGroup] = 1;
 
-    state.linkPaths[kLinkWeb] = group + "\\" + kPublisherSiteName + ".url";
+    state.linkPaths[kLinkWeb] = ShortcutPath(kLinkWeb);
     CreateInternetShortcut(kPublisherWebAddress, state.linkPaths[kLinkWeb].c_str(), kPublisherSiteName, nullptr,
                            -1);
     state.linkMade[kLinkWeb] = 1;
 
-    const char* uninstallName = MessageText(kMsgUninstallName);
-    state.linkPaths[kLinkUninstall] = group + "\\" + uninstallName + ".lnk";
+    state.linkPaths[kLinkUninstall] = ShortcutPath(kLinkUninstall);
     std::string setup = state.installFolder + "Setup\\" + g_setupExeName;
     CreateShellLink(setup.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkUninstall].c_str(),
-                    uninstallName, "/u /s /a", icon.c_str());
+                    MessageText(kMsgUninstallName), "/u /s /a", icon.c_str());
     state.linkMade[kLinkUninstall] = 1;
     return true;
 }
