@@ -40,6 +40,11 @@ void SetFailedStatus(const char* call, char (&text)[MAX_PATH]) {
     SetStatus(IDC_FINAL_STATUS, text);
 }
 
+bool IsFolder(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 enum CopyOutcome { kCopied, kPassedOver, kDiskFull };
 
 // Copies one file; a failure shows row 38 unless silent.
@@ -77,7 +82,8 @@ bool MakeShortcuts(int silent) {
         state.createdFolders.push_back(group);
     } else {
         DWORD code = GetLastError();
-        if (code != ERROR_ALREADY_EXISTS) {
+        // A file of the group's name exists too, but it is no group.
+        if (code != ERROR_ALREADY_EXISTS || !IsFolder(group)) {
             if (!silent)
                 ShowSetupError("'CreateDirectory' failed", code);
             g_copyFailed = 1;
