@@ -269,18 +269,20 @@ protected:
         RemoveTree(WinPath(target));
         ResetRecords();
     }
-    // Dispatches what the worker sends to the dialog until object is
-    // signalled; false when it is not within waitMs.
-    static bool DispatchUntil(HANDLE object, DWORD waitMs) {
+    // Dispatches what the worker sends to the dialog until one of objects is
+    // signalled; its index, or -1 when none is within waitMs.
+    static int DispatchUntil(const std::vector<HANDLE>& objects, DWORD waitMs) {
+        const DWORD count = static_cast<DWORD>(objects.size());
         const DWORD start = GetTickCount();
-        bool signalled = false;
-        for (DWORD spent = 0; !signalled && spent < waitMs; spent = GetTickCount() - start) {
-            signalled = MsgWaitForMultipleObjects(1, &object, FALSE, waitMs - spent, QS_ALLINPUT) == WAIT_OBJECT_0;
+        for (DWORD spent = 0; spent < waitMs; spent = GetTickCount() - start) {
+            DWORD woke = MsgWaitForMultipleObjects(count, objects.data(), FALSE, waitMs - spent, QS_ALLINPUT);
             MSG message;
             while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
                 DispatchMessageA(&message);
+            if (woke < WAIT_OBJECT_0 + count)
+                return static_cast<int>(woke - WAIT_OBJECT_0);
         }
-        return signalled;
+        return -1;
     }
     // Runs the worker to its end, dispatching what it sends to the dialog
     // meanwhile; one that does not end in time fails the test and is stopped.
@@ -288,7 +290,7 @@ protected:
         g_workerSilent = silent;
         HANDLE thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, CopyThreadProc, nullptr, 0, nullptr));
         ASSERT_NE(thread, nullptr);
-        if (!DispatchUntil(thread, kWorkerMs)) {
+        if (DispatchUntil({thread}, kWorkerMs) != 0) {
             ADD_FAILURE() << "the copy worker did not end within " << kWorkerMs << " ms";
             TerminateThread(thread, 1);
         }
@@ -299,7 +301,7 @@ protected:
     void EndStartedWorker() {
         if (g_copyThread) {
             PauseCopyThread(1, 0);
-            if (!DispatchUntil(g_copyThread, kWorkerMs))
+            if (DispatchUntil({g_copyThread}, kWorkerMs) != 0)
                 TerminateThread(g_copyThread, 1);
             CloseHandle(g_copyThread);
             g_copyThread = nullptr;
@@ -522,9 +524,9 @@ TEST_P(CopyWorkerModeTest, AFullDiskEndsTheCopy) {
     ASSERT_EQ(boxes.Boxes().size(), silent ? 0u : 1u) << boxes.Texts();
     if (!silent) {
         char expected[kSystemErrorMessageMax + 1];
-        ComposeSystemErrorMessage(expected,
-                                  "Copy file for 'Q:\\Ombrelith Demo\\game.exe' to 'X:\\Ombrelith Demo\\game.exe' failed",
-                                  ERROR_DISK_FULL);
+        ComposeSystemErrorMessage(
+            expected, "Copy file for 'Q:\\Ombrelith Demo\\game.exe' to 'X:\\Ombrelith Demo\\game.exe' failed",
+            ERROR_DISK_FULL);
         EXPECT_EQ(boxes.Boxes()[0].text, expected);
     }
     ExpectNoRecords();
@@ -644,7 +646,8 @@ TEST_F(CopyWorkerTest, AWorkerHeldAfterItsRowsMakesNoShortcutsOrRecordsUntilRele
     ASSERT_TRUE(StartCopyThread(1));
     const InstallState& s = g_installState;
     const std::string desktopLink = ShellFolder(CSIDL_COMMON_DESKTOPDIRECTORY) + "\\Ombrelith Demo.lnk";
-    ASSERT_TRUE(DispatchUntil(g_copyHeld, testwait::kWaitMs)) << "the worker was not held after its rows";
+    ASSERT_EQ(DispatchUntil({g_copyHeld, g_copyThread}, testwait::kWaitMs), 0)
+        << "the worker was not held after its rows";
     EXPECT_TRUE(s.finished);
     EXPECT_EQ(s.copiedFiles.size(), 222u);
     for (int link = 0; link < kLinkCount; ++link)
@@ -656,7 +659,7 @@ TEST_F(CopyWorkerTest, AWorkerHeldAfterItsRowsMakesNoShortcutsOrRecordsUntilRele
     EXPECT_FALSE(installplaces::UninstallKeyExists());
 
     ASSERT_EQ(PauseCopyThread(1, 0), 0);
-    ASSERT_TRUE(DispatchUntil(g_copyThread, kWorkerMs)) << "the released worker did not end";
+    ASSERT_EQ(DispatchUntil({g_copyThread}, kWorkerMs), 0) << "the released worker did not end";
     EXPECT_TRUE(Exists(desktopLink));
     for (int link = 0; link < kLinkCount; ++link)
         EXPECT_TRUE(Exists(s.linkPaths[link])) << s.linkPaths[link];
