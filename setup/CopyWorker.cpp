@@ -82,7 +82,7 @@ bool MakeShortcuts(int silent) {
         state.createdFolders.push_back(group);
     } else {
         DWORD code = GetLastError();
-        // A file of the group's name exists too, but it is no group.
+        // A file of the group's name "exists" as well, but no shortcut can go into it.
         if (code != ERROR_ALREADY_EXISTS || !IsFolder(group)) {
             if (!silent)
                 ShowSetupError("'CreateDirectory' failed", code);
