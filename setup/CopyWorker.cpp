@@ -40,6 +40,11 @@ void SetFailedStatus(const char* call, char (&text)[MAX_PATH]) {
     SetStatus(IDC_FINAL_STATUS, text);
 }
 
+bool IsFolder(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 enum CopyOutcome { kCopied, kPassedOver, kDiskFull };
 
 // Copies one file; a failure shows row 38 unless silent.
@@ -63,9 +68,8 @@ bool MakeShortcuts(int silent) {
     const std::string icon = state.installFolder + "qvicon.ico";
 
     // Without the system's folder there is no place for a shortcut: it is left out.
-    std::string desktop = DesktopFolder();
-    if (!desktop.empty()) {
-        state.linkPaths[kLinkDesktop] = desktop + "\\" + title + ".lnk";
+    state.linkPaths[kLinkDesktop] = ShortcutPath(kLinkDesktop);
+    if (!state.linkPaths[kLinkDesktop].empty()) {
         CreateShellLink(game.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkDesktop].c_str(),
                         title.c_str(), nullptr, icon.c_str());
         state.linkMade[kLinkDesktop] = 1;
@@ -78,7 +82,8 @@ bool MakeShortcuts(int silent) {
         state.createdFolders.push_back(group);
     } else {
         DWORD code = GetLastError();
-        if (code != ERROR_ALREADY_EXISTS) {
+        // A file of the group's name "exists" as well, but no shortcut can go into it.
+        if (code != ERROR_ALREADY_EXISTS || !IsFolder(group)) {
             if (!silent)
                 ShowSetupError("'CreateDirectory' failed", code);
             g_copyFailed = 1;
@@ -86,21 +91,20 @@ bool MakeShortcuts(int silent) {
         }
     }
 
-    state.linkPaths[kLinkGroup] = group + "\\" + title + ".lnk";
+    state.linkPaths[kLinkGroup] = ShortcutPath(kLinkGroup);
     CreateShellLink(game.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkGroup].c_str(), title.c_str(),
                     nullptr, icon.c_str());
     state.linkMade[kLinkGroup] = 1;
 
-    state.linkPaths[kLinkWeb] = group + "\\" + kPublisherSiteName + ".url";
+    state.linkPaths[kLinkWeb] = ShortcutPath(kLinkWeb);
     CreateInternetShortcut(kPublisherWebAddress, state.linkPaths[kLinkWeb].c_str(), kPublisherSiteName, nullptr,
                            -1);
     state.linkMade[kLinkWeb] = 1;
 
-    const char* uninstallName = MessageText(kMsgUninstallName);
-    state.linkPaths[kLinkUninstall] = group + "\\" + uninstallName + ".lnk";
+    state.linkPaths[kLinkUninstall] = ShortcutPath(kLinkUninstall);
     std::string setup = state.installFolder + "Setup\\" + g_setupExeName;
     CreateShellLink(setup.c_str(), state.installFolder.c_str(), state.linkPaths[kLinkUninstall].c_str(),
-                    uninstallName, "/u /s /a", icon.c_str());
+                    MessageText(kMsgUninstallName), "/u /s /a", icon.c_str());
     state.linkMade[kLinkUninstall] = 1;
     return true;
 }

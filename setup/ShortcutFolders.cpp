@@ -1,5 +1,6 @@
 #include "ShortcutFolders.h"
 
+#include "PublisherSite.h"
 #include "SetupGlobals.h"
 
 #include <shlobj.h>
@@ -22,4 +23,18 @@ std::string ProgramGroupFolder() {
     if (programs.empty())
         return programs;
     return programs + "\\" + MessageText(kMsgGameTitle);
+}
+
+std::string ShortcutPath(int link) {
+    const std::string folder = link == kLinkDesktop ? DesktopFolder() : ProgramGroupFolder();
+    if (folder.empty())
+        return folder;
+    switch (link) {
+    case kLinkWeb:
+        return folder + "\\" + kPublisherSiteName + ".url";
+    case kLinkUninstall:
+        return folder + "\\" + MessageText(kMsgUninstallName) + ".lnk";
+    default:
+        return folder + "\\" + MessageText(kMsgGameTitle) + ".lnk";
+    }
 }

@@ -1,4 +1,4 @@
-// The folders the setup puts its shortcuts in.
+// Where the setup puts its shortcuts: their folders and their paths.
 #pragma once
 
 #include <string>
@@ -11,3 +11,8 @@ std::string DesktopFolder();
 // system, else the user's), a backslash and the title; empty when the
 // system gives no programs folder.
 std::string ProgramGroupFolder();
+
+// The path of shortcut link (a LinkIndex below kLinkCount) as the copy
+// worker makes it: its folder, a backslash, its name from the message table
+// and its type; empty when the system gives no folder for it.
+std::string ShortcutPath(int link);

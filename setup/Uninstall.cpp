@@ -26,21 +26,12 @@ void RemoveFolder(const std::string& folder, int silent) {
         ShowSetupError("'RemoveDirectory' failed", GetLastError());
 }
 
-// Named ".lnk" or ".url", ignoring case.
-bool HasShortcutType(const std::string& path) {
-    const size_t typeLength = 4;
-    if (path.size() <= typeLength)
-        return false;
-    const char* type = path.c_str() + path.size() - typeLength;
-    return _stricmp(type, ".lnk") == 0 || _stricmp(type, ".url") == 0;
-}
-
 // The history file lies in the install folder, where any user may write, so
 // its paths are taken only where this setup makes shortcuts and folders.
 
-// A shortcut file in the desktop folder or the program group.
-bool IsOwnShortcut(const std::string& path, const std::string& desktop, const std::string& group) {
-    return HasShortcutType(path) && (PathWithin(path, desktop) || PathWithin(path, group));
+// The shortcut link exactly where the copy worker makes it, ignoring case.
+bool IsOwnShortcut(int link, const std::string& path) {
+    return !path.empty() && _stricmp(path.c_str(), ShortcutPath(link).c_str()) == 0;
 }
 
 // The install folder or a folder within it, a level of the install folder's
@@ -102,15 +93,14 @@ int Uninstall(int silent) {
     state.copiedFiles.clear();
     state.treeCreated = 0;
 
-    const std::string desktop = DesktopFolder();
-    const std::string group = ProgramGroupFolder();
     for (int link = 0; link < kLinkCount; ++link) {
-        if (state.linkMade[link] && IsOwnShortcut(state.linkPaths[link], desktop, group))
+        if (state.linkMade[link] && IsOwnShortcut(link, state.linkPaths[link]))
             DeleteDeferred(state.linkPaths[link], setupFolder, silent);
     }
     if (state.iconCopied)
         DeleteDeferred(state.installFolder + "qvicon.ico", setupFolder, silent);
 
+    const std::string group = ProgramGroupFolder();
     for (auto folder = state.createdFolders.rbegin(); folder != state.createdFolders.rend(); ++folder) {
         if (IsOwnFolder(*folder, state.installFolder, group))
             RemoveFolder(*folder, silent);

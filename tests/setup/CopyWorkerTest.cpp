@@ -1,6 +1,8 @@
 // The copy worker on the demo disc in a real setup dialog, and the uninstall
 // of what it made.
+#include "CopyThreadControl.h"
 #include "CopyWorker.h"
+#include "InstallPlaces.h"
 #include "Progress.h"
 #include "ProgressPlace.h"
 #include "SetupTestSupport.h"
@@ -8,11 +10,13 @@
 #include "UninstallKey.h"
 #include "Waiting.h"
 #include "WineDrives.h"
+#include "ShowSystemError.h"
 #include "resource.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string.h>
 
 #include <commctrl.h>
 #include <process.h>
@@ -24,6 +28,7 @@ using namespace setuptest;
 const char kDisc = 'q';   // the demo disc, a CD-ROM drive
 const char kTarget = 'y'; // an empty fixed drive to install on
 const char kNoDrive = 'v'; // never mapped
+const char kFullDisk = 'x'; // the build's full disk, a fixed drive
 
 // Aborts the copy when the bar reaches this position (0: never).
 int g_abortAtPercent = 0;
@@ -36,6 +41,20 @@ LRESULT CALLBACK AbortingBar(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return CallWindowProcA(g_barProcedure, window, message, wParam, lParam);
 }
 
+// Holds the worker when the copy frame reports the count of copied rows, its
+// last report before the shortcuts and records.
+bool g_holdAfterRows = false;
+WNDPROC g_frameProcedure = nullptr;
+const char kFilesCopied[] = "Files copied: ";
+
+// Runs on the dialog thread while the worker waits for the text to be set.
+LRESULT CALLBACK HoldingFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTEXT && g_holdAfterRows &&
+        strncmp(reinterpret_cast<const char*>(lParam), kFilesCopied, sizeof kFilesCopied - 1) == 0)
+        PauseCopyThread(1, 1);
+    return CallWindowProcA(g_frameProcedure, window, message, wParam, lParam);
+}
+
 // Stands in for the setup dialog's own procedure: it only adds the bar.
 INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG)
@@ -43,6 +62,8 @@ INT_PTR CALLBACK TestDialogProc(HWND dialog, UINT message, WPARAM, LPARAM) {
     g_progressBar = testdialog::PlaceProgressBar(dialog);
     g_barProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(g_progressBar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AbortingBar)));
+    g_frameProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        GetDlgItem(dialog, IDC_COPY_FRAME), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HoldingFrame)));
     return TRUE;
 }
 
@@ -146,6 +167,53 @@ private:
     std::vector<BYTE> saved;
 };
 
+// The build's full disk mapped as a fixed drive: its install folder's
+// game.exe, the first row's target, is the system's always-full device. What
+// a copy leaves there goes with the guard; the device stays.
+class FullDiskDrive {
+public:
+    FullDiskDrive() : mapped(winedrives::MapFixed(kFullDisk, (BinaryDir() + "/testwork/setup/full-disk").c_str())) {}
+    ~FullDiskDrive() {
+        for (const std::string& name : Left()) {
+            const std::string path = std::string(kFolder) + name;
+            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (!DeleteFileA(path.c_str()))
+                RemoveTree(path);
+        }
+        winedrives::Unmap(kFullDisk);
+    }
+    FullDiskDrive(const FullDiskDrive&) = delete;
+    FullDiskDrive& operator=(const FullDiskDrive&) = delete;
+
+    // Whether the device is there (the system gives no attributes for it).
+    bool HasDevice() const {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((std::string(kFolder) + kDevice).c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return false;
+        FindClose(search);
+        return true;
+    }
+    // What the install folder holds besides the device.
+    std::vector<std::string> Left() const {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((std::string(kFolder) + "*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            const std::string name = found.cFileName;
+            if (name != "." && name != ".." && name != kDevice)
+                names.push_back(name);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+        return names;
+    }
+    static constexpr const char* kFolder = "X:\\Ombrelith Demo\\";
+    static constexpr const char* kDevice = "game.exe";
+    const bool mapped;
+};
+
 std::string ControlText(int id) {
     char text[MAX_PATH] = {};
     GetDlgItemTextA(g_mainDialog, id, text, MAX_PATH);
@@ -179,12 +247,14 @@ protected:
         s.isNT = 1;
         g_setupExeName = "QVSetup.exe";
         g_abortAtPercent = 0;
+        g_holdAfterRows = false;
         g_progressPos = 0;
         g_mainDialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SETUP), nullptr,
                                           TestDialogProc, 0);
         ASSERT_NE(g_mainDialog, nullptr);
     }
     void TearDown() override {
+        EndStartedWorker();
         DestroyWindow(g_mainDialog);
         g_mainDialog = nullptr;
         g_progressBar = nullptr;
@@ -192,11 +262,27 @@ protected:
             if (!link.empty())
                 DeleteFileA(link.c_str());
         RemoveTree(group);
+        DeleteFileA(group.c_str()); // where a test put a file in its way
         DeleteUninstallKey(1);
         winedrives::Unmap(kTarget);
         winedrives::Unmap(kDisc);
         RemoveTree(WinPath(target));
         ResetRecords();
+    }
+    // Dispatches what the worker sends to the dialog until one of objects is
+    // signalled; its index, or -1 when none is within waitMs.
+    static int DispatchUntil(const std::vector<HANDLE>& objects, DWORD waitMs) {
+        const DWORD count = static_cast<DWORD>(objects.size());
+        const DWORD start = GetTickCount();
+        for (DWORD spent = 0; spent < waitMs; spent = GetTickCount() - start) {
+            DWORD woke = MsgWaitForMultipleObjects(count, objects.data(), FALSE, waitMs - spent, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&message);
+            if (woke < WAIT_OBJECT_0 + count)
+                return static_cast<int>(woke - WAIT_OBJECT_0);
+        }
+        return -1;
     }
     // Runs the worker to its end, dispatching what it sends to the dialog
     // meanwhile; one that does not end in time fails the test and is stopped.
@@ -204,19 +290,27 @@ protected:
         g_workerSilent = silent;
         HANDLE thread = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, CopyThreadProc, nullptr, 0, nullptr));
         ASSERT_NE(thread, nullptr);
-        const DWORD start = GetTickCount();
-        bool ended = false;
-        for (DWORD spent = 0; !ended && spent < kWorkerMs; spent = GetTickCount() - start) {
-            ended = MsgWaitForMultipleObjects(1, &thread, FALSE, kWorkerMs - spent, QS_ALLINPUT) == WAIT_OBJECT_0;
-            MSG message;
-            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageA(&message);
-        }
-        if (!ended) {
+        if (DispatchUntil({thread}, kWorkerMs) != 0) {
             ADD_FAILURE() << "the copy worker did not end within " << kWorkerMs << " ms";
             TerminateThread(thread, 1);
         }
         CloseHandle(thread);
+    }
+    // Releases and ends a worker started with its gate (StartCopyThread),
+    // and closes the gate's events.
+    void EndStartedWorker() {
+        if (g_copyThread) {
+            PauseCopyThread(1, 0);
+            if (DispatchUntil({g_copyThread}, kWorkerMs) != 0)
+                TerminateThread(g_copyThread, 1);
+            CloseHandle(g_copyThread);
+            g_copyThread = nullptr;
+        }
+        for (HANDLE* event : {&g_copyGate, &g_copyHeld}) {
+            if (*event)
+                CloseHandle(*event);
+            *event = nullptr;
+        }
     }
     static const DWORD kWorkerMs = 2 * testwait::kWaitMs;
     // Files and folders left on the target drive.
@@ -235,8 +329,9 @@ protected:
         return left;
     }
     void ExpectNoRecords() {
-        EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\qv.ini"));
-        EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\Setup\\qvremove.hst"));
+        const std::string& folder = g_installState.installFolder;
+        EXPECT_FALSE(Exists(folder + "qv.ini"));
+        EXPECT_FALSE(Exists(folder + "Setup\\qvremove.hst"));
         EXPECT_NE(ReadUninstallKey(1), 0);
         for (int link = 0; link < kLinkCount; ++link)
             EXPECT_EQ(g_installState.linkMade[link], 0);
@@ -408,6 +503,68 @@ TEST_P(CopyWorkerModeTest, AnInstallFolderThatCannotBeMadeFailsTheCopy) {
     ExpectNoRecords();
 }
 
+TEST_P(CopyWorkerModeTest, AFullDiskEndsTheCopy) {
+    const int silent = GetParam();
+    FullDiskDrive full;
+    ASSERT_TRUE(full.mapped);
+    ASSERT_TRUE(full.HasDevice()) << "no full device: configure the build again";
+    ASSERT_TRUE(full.Left().empty());
+    g_installState.installFolder = full.kFolder;
+    RunWorker(silent);
+    const InstallState& s = g_installState;
+    EXPECT_TRUE(g_copyFailed);
+    EXPECT_EQ(s.currentFile, 0);
+    EXPECT_TRUE(s.copiedFiles.empty());
+    EXPECT_FALSE(s.finished);
+    EXPECT_TRUE(full.Left().empty()) << "copied after the full disk";
+    EXPECT_EQ(ControlText(IDC_FINAL_STATUS), "Error: 'CopyFile' failed");
+    EXPECT_TRUE(GetWindowLongA(GetDlgItem(g_mainDialog, IDC_FINAL_STATUS), GWL_STYLE) & WS_VISIBLE);
+    EXPECT_EQ(ControlText(IDOK), "Close");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_mainDialog, IDOK)));
+    ASSERT_EQ(boxes.Boxes().size(), silent ? 0u : 1u) << boxes.Texts();
+    if (!silent) {
+        char expected[kSystemErrorMessageMax + 1];
+        ComposeSystemErrorMessage(
+            expected, "Copy file for 'Q:\\Ombrelith Demo\\game.exe' to 'X:\\Ombrelith Demo\\game.exe' failed",
+            ERROR_DISK_FULL);
+        EXPECT_EQ(boxes.Boxes()[0].text, expected);
+    }
+    ExpectNoRecords();
+}
+
+TEST_P(CopyWorkerModeTest, AProgramGroupThatCannotBeMadeFailsTheCopy) {
+    const int silent = GetParam();
+    ASSERT_FALSE(Exists(group));
+    WriteAll(group, "in the way\n");
+    ASSERT_TRUE(Exists(group));
+    RunWorker(silent);
+    const InstallState& s = g_installState;
+    EXPECT_TRUE(g_copyFailed);
+    EXPECT_TRUE(s.finished);
+    EXPECT_EQ(s.copiedFiles.size(), 222u);
+    EXPECT_EQ(std::count(s.createdFolders.begin(), s.createdFolders.end(), group), 0);
+    // The desktop shortcut comes first; the rollback removes it.
+    EXPECT_TRUE(s.linkMade[kLinkDesktop]);
+    const std::string desktopLink = s.linkPaths[kLinkDesktop];
+    EXPECT_TRUE(Exists(desktopLink)) << desktopLink;
+    for (int link = kLinkGroup; link < kLinkCount; ++link)
+        EXPECT_EQ(s.linkMade[link], 0) << link;
+    EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\qv.ini"));
+    EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\Setup\\qvremove.hst"));
+    EXPECT_FALSE(installplaces::UninstallKeyExists());
+    EXPECT_EQ(ControlText(IDOK), "Close");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(g_mainDialog, IDOK)));
+    ASSERT_EQ(boxes.Boxes().size(), silent ? 0u : 1u) << boxes.Texts();
+    if (!silent) {
+        EXPECT_EQ(boxes.Boxes()[0].text.rfind("'CreateDirectory' failed\n", 0), 0u) << boxes.Texts();
+    }
+
+    EXPECT_EQ(Uninstall(1), -1);
+    EXPECT_FALSE(Exists(desktopLink));
+    EXPECT_EQ(ReadAll(group), "in the way\n");
+    EXPECT_EQ(LeftOnTarget(), 0);
+}
+
 // Whether a folder of the layout is there before the copy.
 class CopyWorkerFolderTest : public CopyWorkerTest, public ::testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(DataFolderThere, CopyWorkerFolderTest, ::testing::Bool());
@@ -482,6 +639,35 @@ TEST_F(CopyWorkerTest, AnAbortDuringTheCopyStopsBeforeTheNextRow) {
     ExpectNoRecords();
     EXPECT_EQ(Uninstall(1), -1);
     EXPECT_EQ(LeftOnTarget(), 0);
+}
+
+TEST_F(CopyWorkerTest, AWorkerHeldAfterItsRowsMakesNoShortcutsOrRecordsUntilReleased) {
+    g_holdAfterRows = true;
+    ASSERT_TRUE(StartCopyThread(1));
+    const InstallState& s = g_installState;
+    const std::string desktopLink = ShellFolder(CSIDL_COMMON_DESKTOPDIRECTORY) + "\\Ombrelith Demo.lnk";
+    ASSERT_EQ(DispatchUntil({g_copyHeld, g_copyThread}, testwait::kWaitMs), 0)
+        << "the worker was not held after its rows";
+    EXPECT_TRUE(s.finished);
+    EXPECT_EQ(s.copiedFiles.size(), 222u);
+    for (int link = 0; link < kLinkCount; ++link)
+        EXPECT_EQ(s.linkMade[link], 0) << link;
+    EXPECT_FALSE(Exists(desktopLink));
+    EXPECT_FALSE(Exists(group));
+    EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\Setup\\qvremove.hst"));
+    EXPECT_FALSE(Exists("Y:\\Ombrelith Demo\\qv.ini"));
+    EXPECT_FALSE(installplaces::UninstallKeyExists());
+
+    ASSERT_EQ(PauseCopyThread(1, 0), 0);
+    ASSERT_EQ(DispatchUntil({g_copyThread}, kWorkerMs), 0) << "the released worker did not end";
+    EXPECT_TRUE(Exists(desktopLink));
+    for (int link = 0; link < kLinkCount; ++link)
+        EXPECT_TRUE(Exists(s.linkPaths[link])) << s.linkPaths[link];
+    EXPECT_TRUE(Exists("Y:\\Ombrelith Demo\\Setup\\qvremove.hst"));
+    EXPECT_TRUE(Exists("Y:\\Ombrelith Demo\\qv.ini"));
+    EXPECT_TRUE(installplaces::UninstallKeyExists());
+    EXPECT_FALSE(g_copyFailed);
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts();
 }
 
 TEST_F(CopyWorkerTest, ALockedFileIsDeletedAtTheNextStart) {

@@ -145,6 +145,26 @@ public:
     int read;
 };
 
+using Links = std::vector<std::string>; // the four shortcut paths of a history file
+
+Links Real(const Links& real) {
+    return real;
+}
+
+// Each of the setup's own shortcuts named in the record of the next one.
+Links RealShifted(const Links& real) {
+    Links shifted(real.begin() + 1, real.end());
+    shifted.push_back(real.front());
+    return shifted;
+}
+
+Links RealInCapitals(const Links& real) {
+    Links capitals = real;
+    for (std::string& link : capitals)
+        CharUpperBuffA(&link[0], static_cast<DWORD>(link.size()));
+    return capitals;
+}
+
 std::string UnixBuildFolder(const std::string& below) {
     return std::string(getenv("TEST_BINARY_DIR")) + "/" + below;
 }
@@ -177,16 +197,29 @@ TEST_F(SetupDriveTest, AHistoryFileCannotMakeTheUninstallRemoveWhatTheSetupDidNo
         {desktop, desktop, 0},
         {programs, programs, 0},
     };
-    // The four shortcut paths of each case; none: the real ones.
+    const std::string group = ProgramGroup() + "\\";
+    // The four shortcut paths of each case: given, or made from the real ones
+    // of the install; whether the case makes the given ones as shortcuts of
+    // others, and whether the real ones go.
     const struct LinkCase {
         const char* name;
-        std::vector<std::string> links;
+        Links links;
+        Links (*fromReal)(const Links&);
+        bool makeThem, realGo;
     } cases[] = {
         {"shortcuts outside",
-         {"C:\\Victim\\readonly-keep.lnk", parent + "keep.lnk", relative + "keep.lnk", other + "keep.url"}},
+         {"C:\\Victim\\readonly-keep.lnk", parent + "keep.lnk", relative + "keep.lnk", other + "keep.url"},
+         nullptr, false, false},
         {"wrong type or place",
-         {desktop + "keep.txt", programs + "keep.lnk", sibling + "keep.lnk", "C:\\Victim\\keep.url"}},
-        {"own shortcuts", {}},
+         {desktop + "keep.txt", programs + "keep.lnk", sibling + "keep.lnk", "C:\\Victim\\keep.url"}, nullptr,
+         false, false},
+        {"others' shortcuts beside the own ones",
+         {desktop + "Another Game.lnk", group + "Another Game.lnk", group + "Publisher news.url",
+          desktop + "Publisher news.url"},
+         nullptr, true, false},
+        {"own shortcuts, each in another's record", {}, RealShifted, false, false},
+        {"own shortcuts in capitals", {}, RealInCapitals, false, true},
+        {"own shortcuts", {}, Real, false, true},
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +235,7 @@ TEST_F(SetupDriveTest, AHistoryFileCannotMakeTheUninstallRemoveWhatTheSetupDidNo
         HistoryEdit history(InstallFolder());
         ASSERT_EQ(0, history.read);
         InstallState& s = g_installState;
-        const std::vector<std::string> real(s.linkPaths, s.linkPaths + kLinkCount);
+        const Links real(s.linkPaths, s.linkPaths + kLinkCount);
         std::vector<std::string> kept;
         for (const Place& place : places) {
             for (const char* name : {"keep.lnk", "keep.url", "keep.txt"}) {
@@ -213,8 +246,14 @@ TEST_F(SetupDriveTest, AHistoryFileCannotMakeTheUninstallRemoveWhatTheSetupDidNo
             kept.push_back(place.actual + "keep");
             s.createdFolders.push_back(place.written + "keep");
         }
-        for (int link = 0; link < kLinkCount && !c.links.empty(); ++link)
-            s.linkPaths[link] = c.links[link];
+        const Links links = c.fromReal ? c.fromReal(real) : c.links;
+        for (int link = 0; link < kLinkCount; ++link) {
+            s.linkPaths[link] = links[link];
+            if (c.makeThem) {
+                ASSERT_TRUE(made.File(links[link])) << links[link];
+                kept.push_back(links[link]);
+            }
+        }
         ASSERT_EQ(0, history.Write());
 
         Start("/u /s");
@@ -226,11 +265,9 @@ TEST_F(SetupDriveTest, AHistoryFileCannotMakeTheUninstallRemoveWhatTheSetupDidNo
         EXPECT_TRUE(renames.Unchanged()) << "something was scheduled for deletion at the next start";
         EXPECT_FALSE(UninstallKeyExists());
         EXPECT_FALSE(Exists(InstallFolder()));
-        if (c.links.empty()) {
-            for (const std::string& link : real)
-                EXPECT_FALSE(Exists(link)) << link;
-            EXPECT_FALSE(Exists(ProgramGroup()));
-        }
+        for (const std::string& link : real)
+            EXPECT_EQ(!c.realGo, Exists(link)) << link;
+        EXPECT_EQ(!c.realGo, Exists(ProgramGroup()));
     }
 }
 
