@@ -105,8 +105,8 @@ void HoldItem(InventoryScreen& inventory, Item* item) {
     AttachItemToCursor(*item);
 }
 
-// Deletes the item at position of items (a list of inventory), a grid item's
-// sprite first; its variable 3.0. 0.
+// Deletes the item at position in items, the grid or hidden list of inventory;
+// a grid item leaves the cursor and its sprite first. Its variable becomes 3.0; 0.
 int32_t EraseItem(InventoryScreen& inventory, std::vector<Item*>& items, int32_t position) {
     Item* item = items[position];
     const std::string name = item->name;

@@ -12,6 +12,7 @@
 
 #include "audio/RememberedSounds.h"
 #include "config/DecimalText.h"
+#include "config/Options.h"
 #include "inventory/InventoryScreen.h"
 #include "inventory/ItemRecord.h"
 #include "notes/NotesScreen.h"
@@ -40,12 +41,6 @@ const int kCounterCell = 1;
 
 // A text bounded only by what the rest of the stream holds.
 const uint32_t kAnyLength = UINT32_MAX;
-
-// The options a load accepts: what the sliders of the options menu can show.
-const float kLeastVolume = 0.0f;
-const float kMostVolume = 1.0f;
-const int32_t kLeastFilterMode = 0;
-const int32_t kMostFilterMode = 2;
 
 // A field's code when writing it fails and when reading it fails.
 struct Codes {

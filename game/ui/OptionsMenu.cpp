@@ -12,7 +12,7 @@ namespace {
 const char kOptionsMenuWarp[] = "Options_Menu.vr";
 const char kSliderKnob[] = "SliderBall";
 const int32_t kVolumePositions = 100;
-const int32_t kFilterPositions = 3;
+const int32_t kFilterPositions = kMostFilterMode - kLeastFilterMode + 1;
 
 // The filter slider's fraction of a mode: 0, 1, 2 lie at 0, 0.5, 1.
 const float kFilterModeStep = 0.5f;
